@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The one place that knows which Debian packages Tessary needs to build,
+# run, test, benchmark and package. Idempotent: when everything is present
+# it only checks and returns in well under a second.
+set -euo pipefail
+
+PACKAGES=(
+  # build
+  build-essential cmake pkg-config
+  qt6-base-dev qt6-base-dev-tools
+  libpulse-dev libsndfile1-dev
+  # tests and benchmarks
+  libbenchmark-dev clang libclang-rt-14-dev
+  # fonts so text renders on a bare machine
+  fonts-dejavu-core
+  # seeing and driving a real window
+  xvfb xauth xdotool imagemagick x11-utils
+  # packaging and desktop integration
+  desktop-file-utils dpkg-dev file
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ "${#missing[@]}" -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installing missing packages: ${missing[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Tessary and runs every test: once in a
+# normal build, once with AddressSanitizer and UndefinedBehaviorSanitizer for
+# the core and procedure tests, then the smoke test in a real X server.
+set -euo pipefail
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+JOBS="$(nproc)"
+"$ROOT/scripts/install-deps.sh"
+
+echo "== normal build"
+cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$ROOT/build" -j"$JOBS"
+(cd "$ROOT/build" && ctest --output-on-failure -j"$JOBS")
+
+echo "== sanitizer build"
+cmake -S "$ROOT" -B "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTESSARY_SANITIZE=ON -DTESSARY_BUILD_BENCH=OFF >/dev/null
+cmake --build "$ROOT/build-asan" -j"$JOBS"
+(cd "$ROOT/build-asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --output-on-failure -j"$JOBS" -L sanitize)
+
+echo "== smoke test in a real X server"
+"$ROOT/tests/smoke/smoke.sh" "$ROOT/build"

@@ -1,0 +1,40 @@
+#include "game/app.h"
+
+#include "net/connection.h"
+#include "ui/frmmain.h"
+#include "ui/frmoptions.h"
+
+namespace tessary {
+
+App::App(Platform& platform, std::filesystem::path workDir)
+    : Sys(platform)
+    , WorkDir(std::move(workDir))
+{
+}
+
+App::~App()
+{
+    // The dialog is owned by the main window on screen; drop it first.
+    options_.reset();
+    Net.reset();
+    MainWindow.reset();
+}
+
+void App::CreateMainWindow()
+{
+    MainWindow = std::make_unique<frmMain>(*this);
+}
+
+frmOptions& App::Options()
+{
+    if (!options_)
+        options_ = std::make_unique<frmOptions>(*this, MainWindow.get());
+    return *options_;
+}
+
+QString App::WorkFile(const char* bareName) const
+{
+    return QString::fromStdString((WorkDir / bareName).string());
+}
+
+}  // namespace tessary

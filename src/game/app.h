@@ -1,0 +1,48 @@
+// The one context: the game state, the main window, the connection and the
+// platform seam. Every procedure of a game's life reaches them through it,
+// so two Apps can live in one process (a host and a joiner in one test).
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include <QString>
+
+#include "engine/gamestate.h"
+#include "game/platform.h"
+
+class frmMain;
+class frmOptions;
+
+namespace tessary {
+
+class NetConnection;
+
+struct App {
+    explicit App(Platform& platform, std::filesystem::path workDir = std::filesystem::current_path());
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Creates and prepares the main window (its load handler runs) without
+    // showing it.
+    void CreateMainWindow();
+
+    // The options dialog, created hidden on first use and then only hidden.
+    frmOptions& Options();
+    bool HasOptions() const { return options_ != nullptr; }
+
+    // A file of the working directory: "scores.rec", the cue files.
+    QString WorkFile(const char* bareName) const;
+
+    GameState State;
+    Platform& Sys;
+    std::filesystem::path WorkDir;
+    std::unique_ptr<frmMain> MainWindow;
+    std::unique_ptr<NetConnection> Net;
+
+private:
+    std::unique_ptr<frmOptions> options_;
+};
+
+}  // namespace tessary

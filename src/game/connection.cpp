@@ -1,0 +1,12 @@
+#include "game/connection.h"
+
+#include "game/app.h"
+
+namespace tessary {
+
+// Network play is not wired yet: there is never a connection to end.
+void Disconnect(App&) {}
+void CloseAllConnections(App&) {}
+void SendToPeer(App&, const QString&) {}
+
+}  // namespace tessary

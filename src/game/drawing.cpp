@@ -1,0 +1,85 @@
+#include "game/drawing.h"
+
+#include "game/app.h"
+#include "ui/frmmain.h"
+#include "ui/playfield.h"
+
+namespace tessary {
+
+void DrawDots(App& app)
+{
+    PlayField& field = *app.MainWindow->PlayField;
+    const GameState& s = app.State;
+    field.Clear();
+    field.SetPenWidth(5);
+    const float step = s.DotSpacing;
+    const float gridStart = s.GridStart;
+    const float gridEnd = s.GridEnd;
+    if (step > 0) {
+        for (float y = gridStart; y <= gridEnd; y += step)
+            for (float x = gridStart; x <= gridEnd; x += step)
+                field.Point(x, y);
+    }
+    field.SetPenWidth(3);
+}
+
+void RedrawLines(App& app)
+{
+    PlayField& field = *app.MainWindow->PlayField;
+    const GameState& s = app.State;
+    const int n = s.GridSize;
+    const int sp = s.DotSpacing;
+    for (int c = 1; c <= n - 1; ++c)
+        for (int r = 1; r <= n; ++r)
+            if (s.HorizontalLines(c, r))
+                field.Line(static_cast<float>(c * sp), static_cast<float>(r * sp), static_cast<float>((c + 1) * sp),
+                           static_cast<float>(r * sp), ColourBlack);
+    for (int c = 1; c <= n; ++c)
+        for (int r = 1; r <= n - 1; ++r)
+            if (s.VerticalLines(c, r))
+                field.Line(static_cast<float>(c * sp), static_cast<float>(r * sp), static_cast<float>(c * sp),
+                           static_cast<float>((r + 1) * sp), ColourBlack);
+}
+
+void EnablePlayField(App& app)
+{
+    PlayField& field = *app.MainWindow->PlayField;
+    field.SetInputEnabled(true);
+    field.SetPointer(PointerPen);
+    field.Refresh();
+}
+
+void DisablePlayField(App& app, int pointerCode)
+{
+    PlayField& field = *app.MainWindow->PlayField;
+    field.SetInputEnabled(false);
+    field.SetPointer(pointerCode);
+    RefreshMainWindow(app);
+}
+
+void DrawNewestLine(App& app, float x1, float y1, float x2, float y2)
+{
+    app.MainWindow->PlayField->Line(x1, y1, x2, y2, ColourGreen);
+}
+
+void FillBox(App& app, int c, int r)
+{
+    PlayField& field = *app.MainWindow->PlayField;
+    const int s = app.State.DotSpacing;
+    const int w = field.PenWidth();
+    field.FilledRect(static_cast<float>(c * s + w + 1), static_cast<float>(r * s + w + 1),
+                     static_cast<float>((c + 1) * s - w - 1), static_cast<float>((r + 1) * s - w - 1),
+                     app.State.PlayerColors[app.State.CurrentPlayer & 1]);
+}
+
+void RefreshPlayField(App& app)
+{
+    app.MainWindow->PlayField->Refresh();
+}
+
+void RefreshMainWindow(App& app)
+{
+    app.MainWindow->repaint();
+}
+
+}  // namespace tessary

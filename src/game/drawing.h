@@ -1,0 +1,20 @@
+// Drawing the board on the play field, and its input and pointer.
+#pragma once
+
+#include "engine/board.h"
+
+namespace tessary {
+struct App;
+
+void DrawDots(App& app);
+void RedrawLines(App& app);
+void EnablePlayField(App& app);
+void DisablePlayField(App& app, int pointerCode);
+
+// The newest line, green, from one dot to the other.
+void DrawNewestLine(App& app, float x1, float y1, float x2, float y2);
+// The fill of box (c, r) in the current player's colour, inset by pen width + 1.
+void FillBox(App& app, int c, int r);
+void RefreshPlayField(App& app);
+void RefreshMainWindow(App& app);
+}  // namespace tessary

@@ -1,0 +1,303 @@
+#include "ui/frmmain.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "game/app.h"
+#include "game/connection.h"
+#include "game/lifecycle.h"
+#include "game/moves.h"
+#include "game/options.h"
+#include "game/records.h"
+#include "ui/artwork.h"
+#include "ui/helpmenu.h"
+#include "ui/playfield.h"
+
+using namespace tessary;
+
+namespace {
+QFont NameFont()
+{
+    // "Batang" where it exists; otherwise a bold 12-point face of similar width.
+    QFont font;
+    font.setFamilies({QStringLiteral("Batang"), QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans")});
+    font.setPointSize(12);
+    font.setBold(true);
+    return font;
+}
+
+QFrame* SolidSquare(QWidget* parent, const QColor& colour, int x, int y)
+{
+    auto* shape = new QFrame(parent);
+    shape->setGeometry(x, y, 17, 17);
+    shape->setAutoFillBackground(true);
+    QPalette palette = shape->palette();
+    palette.setColor(QPalette::Window, colour);
+    shape->setPalette(palette);
+    shape->setFrameShape(QFrame::Box);
+    return shape;
+}
+}  // namespace
+
+frmMain::frmMain(App& app)
+    : QMainWindow(nullptr)
+    , app_(app)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tessary"));
+    setWindowIcon(ApplicationIcon());
+    BuildMenus();
+    BuildToolbar();
+    BuildControls();
+    Form_Load();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::BuildMenus()
+{
+    mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
+    mnuGameAbort = mnuGame->addAction(QStringLiteral("&Abort"), this, &frmMain::mnuGameAbort_Click);
+    mnuGameAbort->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    mnuGameDisconnect = mnuGame->addAction(QStringLiteral("&Disconnect"), this, &frmMain::mnuGameDisconnect_Click);
+    mnuGameDisconnect->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    mnuGameNew = mnuGame->addAction(QStringLiteral("&New"), this, &frmMain::mnuGameNew_Click);
+    mnuGameNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuGameOptions = mnuGame->addAction(QStringLiteral("&Options..."), this, &frmMain::mnuGameOptions_Click);
+    mnuGameOptions->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuGameExit = mnuGame->addAction(QStringLiteral("E&xit"), this, &frmMain::mnuGameExit_Click);
+    mnuGameExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelpContents = mnuHelp->addAction(QStringLiteral("&Contents"), this, &frmMain::mnuHelpContents_Click);
+    mnuHelpSearchForHelpOn =
+        mnuHelp->addAction(QStringLiteral("&Search For Help On..."), this, &frmMain::mnuHelpSearchForHelpOn_Click);
+    mnuHelpBar0 = mnuHelp->addSeparator();
+    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About "), this, &frmMain::mnuHelpAbout_Click);
+
+    for (QAction* action : {mnuGameAbort, mnuGameDisconnect, mnuGameNew, mnuGameOptions, mnuGameExit})
+        action->setShortcutContext(Qt::WindowShortcut);
+}
+
+void frmMain::BuildToolbar()
+{
+    tbToolBar = new QToolBar(QStringLiteral("tbToolBar"), this);
+    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
+    tbToolBar->setMovable(false);
+    tbToolBar->setFloatable(false);
+    tbToolBar->setFixedHeight(28);
+    tbToolBar->setIconSize(QSize(22, 22));
+    tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    tbToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    addToolBar(Qt::TopToolBarArea, tbToolBar);
+
+    // ImageList1: the two pictures by key.
+    tbNew = tbToolBar->addAction(QIcon(NewGamePicture()), QString());
+    tbNew->setData(QStringLiteral("New"));
+    tbNew->setToolTip(QStringLiteral("New Game"));
+    tbOptions = tbToolBar->addAction(QIcon(OptionsPicture()), QString());
+    tbOptions->setData(QStringLiteral("Options"));
+    tbOptions->setToolTip(QStringLiteral("Game Options"));
+    connect(tbToolBar, &QToolBar::actionTriggered, this, &frmMain::tbToolBar_ButtonClick);
+}
+
+void frmMain::BuildControls()
+{
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+
+    // Positions in the window's client area below the menu bar are 30 pixels
+    // below the toolbar's top; the toolbar takes 28 of them.
+    const int top = 30 - 28;
+
+    Frame2 = new QFrame(central);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setFrameShape(QFrame::StyledPanel);
+    Frame2->setGeometry(0, top, 338, 344);
+    Frame2->setCursor(Qt::ForbiddenCursor);
+
+    PlayField = new tessary::PlayField(Frame2);
+    PlayField->setObjectName(QStringLiteral("PlayField"));
+    connect(PlayField, &PlayField::MouseDown, this, &frmMain::PlayField_MouseDown);
+
+    Frame1 = new QFrame(central);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::StyledPanel);
+    Frame1->setAutoFillBackground(true);
+    {
+        QPalette palette = Frame1->palette();
+        palette.setColor(QPalette::Window, palette.color(QPalette::Active, QPalette::Midlight));
+        Frame1->setPalette(palette);
+    }
+
+    Shape1 = SolidSquare(Frame1, QColor(255, 0, 0), 8, 16);
+    Shape2 = SolidSquare(Frame1, QColor(0, 0, 255), 8, 40);
+    const QFont font = NameFont();
+    for (int k = 0; k < 2; ++k) {
+        PlayerNames[k] = new QLabel(k == 0 ? QStringLiteral("Player 1") : QStringLiteral("Player 2"), Frame1);
+        PlayerNames[k]->setObjectName(QStringLiteral("PlayerNames%1").arg(k));
+        PlayerNames[k]->setGeometry(32, 16 + 24 * k, 81, 17);
+        PlayerNames[k]->setFont(font);
+        PlayerNames[k]->setTextFormat(Qt::PlainText);
+        PlayerScores[k] = new QLabel(QStringLiteral("0"), Frame1);
+        PlayerScores[k]->setObjectName(QStringLiteral("PlayerScores%1").arg(k));
+        PlayerScores[k]->setGeometry(120, 16 + 24 * k, 33, 17);
+        PlayerScores[k]->setFont(font);
+        PlayerScores[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    GameFrame = new QGroupBox(QStringLiteral("Hall of Records"), Frame1);
+    GameFrame->setObjectName(QStringLiteral("GameFrame"));
+    GameList = new QListWidget(GameFrame);
+    GameList->setObjectName(QStringLiteral("GameList"));
+    {
+        QPalette palette = GameList->palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            palette.setColor(group, QPalette::Base, QColor(255, 192, 255));
+            palette.setColor(group, QPalette::Text, Qt::black);
+        }
+        GameList->setPalette(palette);
+    }
+    GameList->setEnabled(false);  // shows only
+
+    sbStatusBar = new QStatusBar(this);
+    sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
+    sbStatusBar->setSizeGripEnabled(false);
+    sbStatusBar->setFixedHeight(18);
+    // A plain label rather than showMessage(): menu status tips must not
+    // wipe the status line.
+    statusText_ = new QLabel(sbStatusBar);
+    statusText_->setTextFormat(Qt::PlainText);
+    sbStatusBar->addWidget(statusText_, 1);
+    setStatusBar(sbStatusBar);
+}
+
+void frmMain::Form_Load()
+{
+    const int top = 30 - 28;
+    Frame2->setGeometry(0, top, 338, 344);
+    PlayField->setGeometry(4, 10, 329, 329);
+    Frame1->setGeometry(Frame2->width() + 5, top, 170, Frame2->height());
+    GameFrame->setGeometry(7, 64, 156, 273);
+    GameList->setGeometry(7, 13, 141, 260);
+    FitOuterSize();
+    mnuGameAbort->setEnabled(false);
+    mnuGameDisconnect->setEnabled(false);
+    RemoveSystemMenuItem(this, 4);
+    RemoveSystemMenuItem(this, 2);
+    LoadHallOfRecords(app_);
+    SetStartupDefaults(app_.State);
+}
+
+void frmMain::FitOuterSize()
+{
+    // The client area that the layout needs; a window manager's frame
+    // around it brings the outer size to 523 x 440 (see showEvent).
+    const int needed = menuBar()->sizeHint().height() + 28 + 30 - 28 + 344 + 4 + 18;
+    const int width = 343 + 170 + 2;
+    int clientWidth = width;
+    int clientHeight = needed;
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    const int dw = frame.width() - inner.width();
+    const int dh = frame.height() - inner.height();
+    if (isVisible() && (dw > 0 || dh > 0)) {
+        clientWidth = std::max(width, OuterWidth - dw);
+        clientHeight = std::max(needed, OuterHeight - dh);
+    }
+    setFixedSize(clientWidth, clientHeight);
+}
+
+void frmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The frame is known only once the window manager has decorated us.
+    QTimer::singleShot(100, this, [this] { FitOuterSize(); });
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    // Closing the main window ends the program: no hidden dialog keeps it
+    // alive, and the sockets close with the window.
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        CloseAllConnections(app_);
+}
+
+void frmMain::RemoveSystemMenuItem(QWidget* window, int position)
+{
+    Qt::WindowFlags flags = window->windowFlags() | Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint;
+    switch (position) {
+    case 2:  // Size
+        window->setFixedSize(window->size());
+        break;
+    case 3:  // Minimize
+        flags &= ~Qt::WindowMinimizeButtonHint;
+        break;
+    case 4:  // Maximize
+        flags &= ~Qt::WindowMaximizeButtonHint;
+        flags |= Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+        break;
+    case 6:  // Close
+        flags &= ~Qt::WindowCloseButtonHint;
+        break;
+    default:
+        return;
+    }
+    window->setWindowFlags(flags);
+}
+
+void frmMain::SetStatusText(const QString& text)
+{
+    statusText_->setText(text);
+}
+
+QString frmMain::StatusText() const
+{
+    return statusText_->text();
+}
+
+QToolButton* frmMain::ToolbarButton(const QString& key) const
+{
+    QAction* action = key == QLatin1String("New") ? tbNew : key == QLatin1String("Options") ? tbOptions : nullptr;
+    return action ? qobject_cast<QToolButton*>(tbToolBar->widgetForAction(action)) : nullptr;
+}
+
+void frmMain::PlayField_MouseDown(int button, int shift, float x, float y)
+{
+    app_.State.MoveFromPeer = False;
+    PlayMoveAt(app_, button, shift, x, y);
+}
+
+void frmMain::tbToolBar_ButtonClick(QAction* button)
+{
+    // A failure inside the command must not escape the toolbar.
+    try {
+        const QString key = button->data().toString();
+        if (key == QLatin1String("New"))
+            NewGame(app_);
+        else if (key == QLatin1String("Options"))
+            ShowOptionsDialog(app_);
+    } catch (...) {
+    }
+}
+
+void frmMain::mnuGameAbort_Click() { AbortGame(app_, QString()); }
+void frmMain::mnuGameDisconnect_Click() { Disconnect(app_); }
+void frmMain::mnuGameNew_Click() { NewGame(app_); }
+void frmMain::mnuGameOptions_Click() { ShowOptionsDialog(app_); }
+void frmMain::mnuGameExit_Click() { close(); }
+void frmMain::mnuHelpContents_Click() { ShowHelpContents(app_); }
+void frmMain::mnuHelpSearchForHelpOn_Click() { ShowHelpSearch(app_); }
+void frmMain::mnuHelpAbout_Click() { ShowAboutBox(app_); }

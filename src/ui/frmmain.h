@@ -1,0 +1,95 @@
+// The main window: play field, names, scores, the Hall of Records list,
+// menus, toolbar and status bar. Its handlers forward to the procedures.
+#pragma once
+
+#include <array>
+
+#include <QMainWindow>
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QStatusBar;
+class QToolBar;
+class QToolButton;
+
+namespace tessary {
+struct App;
+class PlayField;
+}
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(tessary::App& app);
+    ~frmMain() override;
+
+    // The status line: one text, replaced whole.
+    void SetStatusText(const QString& text);
+    QString StatusText() const;
+
+    // The toolbar's picture buttons by key ("New", "Options").
+    QToolButton* ToolbarButton(const QString& key) const;
+
+    // Takes a system-menu entry away: 2 Size, 3 Minimize, 4 Maximize,
+    // 6 Close. Window flags stand in for the system menu.
+    static void RemoveSystemMenuItem(QWidget* window, int position);
+
+    QToolBar* tbToolBar = nullptr;
+    QAction* tbNew = nullptr;
+    QAction* tbOptions = nullptr;
+    QFrame* Frame2 = nullptr;
+    tessary::PlayField* PlayField = nullptr;
+    QFrame* Frame1 = nullptr;
+    QFrame* Shape1 = nullptr;
+    QFrame* Shape2 = nullptr;
+    std::array<QLabel*, 2> PlayerNames{};
+    std::array<QLabel*, 2> PlayerScores{};
+    QGroupBox* GameFrame = nullptr;
+    QListWidget* GameList = nullptr;
+    QStatusBar* sbStatusBar = nullptr;
+
+    QMenu* mnuGame = nullptr;
+    QAction* mnuGameAbort = nullptr;
+    QAction* mnuGameDisconnect = nullptr;
+    QAction* mnuGameNew = nullptr;
+    QAction* mnuGameOptions = nullptr;
+    QAction* mnuGameExit = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuHelpContents = nullptr;
+    QAction* mnuHelpSearchForHelpOn = nullptr;
+    QAction* mnuHelpBar0 = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+
+    static constexpr int OuterWidth = 523;
+    static constexpr int OuterHeight = 440;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    void PlayField_MouseDown(int button, int shift, float x, float y);
+    void tbToolBar_ButtonClick(QAction* button);
+    void mnuGameAbort_Click();
+    void mnuGameDisconnect_Click();
+    void mnuGameNew_Click();
+    void mnuGameOptions_Click();
+    void mnuGameExit_Click();
+    void mnuHelpContents_Click();
+    void mnuHelpSearchForHelpOn_Click();
+    void mnuHelpAbout_Click();
+
+private:
+    void Form_Load();
+    void BuildMenus();
+    void BuildToolbar();
+    void BuildControls();
+    void FitOuterSize();
+
+    tessary::App& app_;
+    QLabel* statusText_ = nullptr;
+};

@@ -1,0 +1,30 @@
+// Tessary: dots and boxes for one computer or two.
+#include <QApplication>
+
+#include "game/app.h"
+#include "ui/frmmain.h"
+#include "ui/frmsplash.h"
+#include "ui/realplatform.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tessary"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+
+    tessary::RealPlatform platform;
+    tessary::App app(platform);
+
+    auto splash = std::make_unique<frmSplash>();
+    splash->show();
+    QApplication::processEvents();
+    splash->repaint();
+
+    app.CreateMainWindow();
+    platform.PlaySoundCue(QStringLiteral("splash.wav"));
+    platform.Sleep(1000);
+    splash.reset();
+
+    app.MainWindow->show();
+    return QApplication::exec();
+}

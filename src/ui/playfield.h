@@ -1,0 +1,57 @@
+// The play field: a retained picture (kept at the screen's device-pixel
+// ratio so lines stay crisp) painted in paintEvent. Refresh is a
+// synchronous repaint, so a line is on screen before a cue or pause blocks.
+#pragma once
+
+#include <cstdint>
+
+#include <QImage>
+#include <QWidget>
+
+namespace tessary {
+
+// Pointer codes of the play field.
+enum PointerCode : std::int16_t { PointerPen = 99, PointerNoDrop = 12, PointerBusy = 11 };
+
+class PlayField : public QWidget {
+    Q_OBJECT
+public:
+    explicit PlayField(QWidget* parent = nullptr);
+
+    void Clear();
+    void SetPenWidth(int width) { penWidth_ = width; }
+    int PenWidth() const { return penWidth_; }
+    void Point(float x, float y);
+    void Line(float x1, float y1, float x2, float y2, std::int32_t colour);
+    void FilledRect(float x1, float y1, float x2, float y2, std::int32_t colour);
+    void Refresh();
+
+    void SetInputEnabled(bool enabled) { inputEnabled_ = enabled; }
+    bool InputEnabled() const { return inputEnabled_; }
+    void SetPointer(int code);
+    int Pointer() const { return pointer_; }
+
+    // The retained picture and one of its pixels in play-field coordinates.
+    const QImage& Image() const { return image_; }
+    QColor PixelAt(int x, int y) const;
+
+    static QColor FromColourValue(std::int32_t value);
+
+signals:
+    void MouseDown(int button, int shift, float x, float y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void EnsureImage();
+
+    QImage image_;
+    int penWidth_ = 3;
+    bool inputEnabled_ = false;
+    int pointer_ = PointerNoDrop;
+};
+
+}  // namespace tessary

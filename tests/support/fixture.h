@@ -1,0 +1,33 @@
+// One App with the test platform and a private working directory.
+#pragma once
+
+#include <memory>
+
+#include <QTemporaryDir>
+
+#include "game/app.h"
+#include "support/testplatform.h"
+#include "ui/frmmain.h"
+
+namespace tessary {
+
+struct AppFixture {
+    AppFixture();
+    ~AppFixture();
+
+    QTemporaryDir Dir;
+    TestPlatform Sys;
+    std::unique_ptr<App> A;
+
+    frmMain& Main() { return *A->MainWindow; }
+    GameState& State() { return A->State; }
+
+    // Press at play-field pixel (x, y) as the local user would.
+    void Press(float x, float y);
+    // Press the middle of a line.
+    void PressLine(bool horizontal, int c, int r);
+    // Status line text.
+    QString Status();
+};
+
+}  // namespace tessary

@@ -1,0 +1,51 @@
+// The test platform: answers prompts from a script, records message boxes
+// and cues in order, never sleeps, draws from a seeded generator.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+#include "game/platform.h"
+
+namespace tessary {
+
+struct ShownBox {
+    QString Text;
+    QString Title;
+    BoxIcon Icon;
+};
+
+class TestPlatform : public Platform {
+public:
+    explicit TestPlatform(std::uint64_t seed = 12345) : random_(seed) {}
+
+    void MessageBox(QWidget* owner, const QString& text, const QString& title, BoxIcon icon) override;
+    std::optional<QString> PromptName(QWidget* owner, int playerIndex) override;
+    void PlaySoundCue(const QString& fileName) override;
+    void Sleep(int milliseconds) override;
+    double Random() override;
+    void Reseed() override {}
+
+    // Scripted prompt answers, in order: a text as if typed and OK pressed
+    // (empty text gives the default name), or nothing for the close box.
+    std::deque<std::optional<QString>> PromptAnswers;
+    // Fixed values for Random(), used before the seeded generator.
+    std::deque<double> RandomValues;
+
+    std::vector<ShownBox> Boxes;
+    QStringList Cues;
+    // Boxes, cues, prompts and pauses in the order they happened.
+    QStringList Events;
+    int Sleeps = 0;
+    int PromptsShown = 0;
+
+private:
+    std::mt19937_64 random_;
+};
+
+}  // namespace tessary
