@@ -7,6 +7,9 @@
 namespace tessary {
 struct App;
 
+// The connection part of the options dialog's OK: hosts or joins when the
+// guard holds (no first name yet, Internet mode, no peer).
+void OpenConnectionFromOptions(App& app);
 // Ends the connection and returns the window to the local state.
 void Disconnect(App& app);
 // Closes every socket without the Disconnect steps (the program is ending).
