@@ -73,9 +73,11 @@ public:
             }
             const int error = errno;
             std::error_code ec;
-            if (!fs::exists(fs::symlink_status(path_, ec)))
+            const bool present = fs::exists(fs::symlink_status(path_, ec));
+            // A lock that vanished since is simply tried again.
+            if (error != EEXIST && !present)
                 return {SaveStatus::CannotWrite, SystemReason(error)};
-            if (IsStale(policy) && fs::remove(path_, ec))
+            if (present && IsStale(policy) && fs::remove(path_, ec))
                 continue;
             if (std::chrono::steady_clock::now() >= deadline)
                 return {SaveStatus::Busy, {}};
