@@ -20,7 +20,7 @@ QColor PlayField::FromColourValue(std::int32_t value)
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-void PlayField::EnsureImage()
+void PlayField::EnsureImage() const
 {
     const qreal dpr = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * dpr).toSize();
@@ -83,6 +83,7 @@ void PlayField::Refresh()
 
 QColor PlayField::PixelAt(int x, int y) const
 {
+    EnsureImage();
     const qreal dpr = image_.devicePixelRatio();
     return image_.pixelColor(static_cast<int>(x * dpr), static_cast<int>(y * dpr));
 }

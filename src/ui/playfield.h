@@ -32,7 +32,7 @@ public:
     int Pointer() const { return pointer_; }
 
     // The retained picture and one of its pixels in play-field coordinates.
-    const QImage& Image() const { return image_; }
+    const QImage& Image() const { EnsureImage(); return image_; }
     QColor PixelAt(int x, int y) const;
 
     static QColor FromColourValue(std::int32_t value);
@@ -46,9 +46,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void EnsureImage();
+    void EnsureImage() const;
 
-    QImage image_;
+    mutable QImage image_;
     int penWidth_ = 3;
     bool inputEnabled_ = false;
     int pointer_ = PointerNoDrop;
