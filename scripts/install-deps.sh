@@ -12,7 +12,7 @@ PACKAGES=(
   # tests and benchmarks
   libbenchmark-dev clang libclang-rt-14-dev
   # fonts so text renders on a bare machine
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
   # seeing and driving a real window
   xvfb xauth xdotool imagemagick x11-utils
   # packaging and desktop integration

@@ -30,7 +30,7 @@ QFont NameFont()
 {
     // "Batang" where it exists; otherwise a bold 12-point face of similar width.
     QFont font;
-    font.setFamilies({QStringLiteral("Batang"), QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies({QStringLiteral("Batang"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
     font.setPointSize(12);
     font.setBold(true);
     return font;
