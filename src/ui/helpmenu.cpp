@@ -1,10 +1,69 @@
 #include "ui/helpmenu.h"
 
+#include <exception>
+#include <stdexcept>
+
+#include <QFileInfo>
+
+#include "game/app.h"
+#include "ui/frmabout.h"
+#include "ui/frmmain.h"
+#include "ui/helpviewer.h"
+
 namespace tessary {
 
-// Help and the About box come with their own change.
-void ShowHelpContents(App&) {}
-void ShowHelpSearch(App&) {}
-void ShowAboutBox(App&) {}
+QString DefaultHelpFile()
+{
+    const QString installed = QStringLiteral(TESSARY_HELP_FILE);
+    if (QFileInfo::exists(installed))
+        return installed;
+    return QStringLiteral(TESSARY_BUILD_HELP_FILE);
+}
+
+namespace {
+
+enum class HelpPlace { Contents, Search };
+
+void ShowHelp(App& app, const QString& helpFile, HelpPlace place)
+{
+    QWidget* owner = app.MainWindow.get();
+    try {
+        if (!owner)
+            throw std::runtime_error("The help window cannot open before the main window.");
+        // One help window; a new one when the file it holds has changed or
+        // could not be read, so a help file installed later is found.
+        auto* viewer = owner->findChild<HelpViewer*>(QString(), Qt::FindDirectChildrenOnly);
+        if (viewer && (!viewer->Loaded() || viewer->HelpFile() != helpFile)) {
+            delete viewer;
+            viewer = nullptr;
+        }
+        if (!viewer)
+            viewer = new HelpViewer(helpFile, owner);
+        if (place == HelpPlace::Search)
+            viewer->ShowSearch();
+        else
+            viewer->ShowContents();
+    } catch (const std::exception& failure) {
+        app.Sys.MessageBox(owner, QString::fromLocal8Bit(failure.what()), QStringLiteral("Tessary"), BoxIcon::None);
+    }
+}
+
+}  // namespace
+
+void ShowHelpContents(App& app, const QString& helpFile)
+{
+    ShowHelp(app, helpFile, HelpPlace::Contents);
+}
+
+void ShowHelpSearch(App& app, const QString& helpFile)
+{
+    ShowHelp(app, helpFile, HelpPlace::Search);
+}
+
+void ShowAboutBox(App& app)
+{
+    frmAbout box(app, app.MainWindow.get());
+    box.exec();
+}
 
 }  // namespace tessary
