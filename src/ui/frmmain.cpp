@@ -168,7 +168,10 @@ void frmMain::BuildControls()
         }
         GameList->setPalette(palette);
     }
-    GameList->setEnabled(false);  // shows only
+    // Shows only: nothing can be selected or focused, but a long list or a
+    // long pair of names can still be scrolled into view.
+    GameList->setSelectionMode(QAbstractItemView::NoSelection);
+    GameList->setFocusPolicy(Qt::NoFocus);
 
     sbStatusBar = new QStatusBar(this);
     sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));

@@ -144,7 +144,8 @@ private slots:
     {
         AppFixture f;
         QCOMPARE(f.Main().GameFrame->title(), QStringLiteral("Hall of Records"));
-        QVERIFY(!f.Main().GameList->isEnabled());
+        QCOMPARE(f.Main().GameList->selectionMode(), QAbstractItemView::NoSelection);
+        QCOMPARE(f.Main().GameList->focusPolicy(), Qt::NoFocus);
         QCOMPARE(f.Main().GameList->palette().color(QPalette::Base), QColor(255, 192, 255));
     }
 
