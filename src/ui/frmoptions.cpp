@@ -4,89 +4,171 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "engine/gamestate.h"
 #include "game/app.h"
+#include "game/options.h"
 
 frmOptions::frmOptions(tessary::App& app, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    // A dialog window with an owner has a title bar and a close box, no
+    // minimize or maximize button, and no taskbar entry of its own.
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    , LocalAddress(&tessary::FirstLocalAddress)
     , app_(app)
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
     setModal(true);
-    setFixedSize(325, 316);
+    setFixedSize(ClientWidth, ClientHeight);
+    // The layout is in pixels for a small, narrow dialog face; a desktop's
+    // larger default would clip the captions.
+    QFont face = font();
+    face.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    face.setPixelSize(11);
+    setFont(face);
     BuildControls();
+    ConnectHandlers();
 }
 
 void frmOptions::BuildControls()
 {
     frSound = new QFrame(this);
+    frSound->setObjectName(QStringLiteral("frSound"));
     frSound->setFrameShape(QFrame::StyledPanel);
     frSound->setGeometry(8, 0, 81, 41);
     chkSound = new QCheckBox(QStringLiteral("Sound"), frSound);
+    chkSound->setObjectName(QStringLiteral("chkSound"));
     chkSound->setGeometry(8, 16, 65, 17);
     chkSound->setChecked(true);
 
     GameSizeframe = new QGroupBox(QStringLiteral("Game Grid Size"), this);
+    GameSizeframe->setObjectName(QStringLiteral("GameSizeframe"));
     GameSizeframe->setGeometry(8, 40, 249, 41);
+    // No size is selected until the first preparation picks the current one.
     sizeGroup_ = new QButtonGroup(this);
     const int sizeX[4] = {8, 64, 120, 184};
     const int sizeW[4] = {49, 49, 57, 57};
     for (int i = 0; i < 4; ++i) {
-        GameSizeOption[i] = new QRadioButton(QString::fromLatin1(tessary::GridSizes[i].Caption), GameSizeframe);
-        GameSizeOption[i]->setGeometry(sizeX[i], 16, sizeW[i] + 8, 17);
-        sizeGroup_->addButton(GameSizeOption[i], i);
+        auto* option = new QRadioButton(QString::fromLatin1(tessary::GridSizes[static_cast<std::size_t>(i)].Caption),
+                                        GameSizeframe);
+        option->setObjectName(QStringLiteral("GameSizeOption%1").arg(i));
+        option->setGeometry(sizeX[i], 16, sizeW[i], 17);
+        sizeGroup_->addButton(option, i);
+        GameSizeOption[static_cast<std::size_t>(i)] = option;
     }
 
     lbTwoPlayerMethods = new QLabel(QStringLiteral("Two Player Methods:"), this);
-    lbTwoPlayerMethods->setGeometry(8, 88, 140, 17);
+    lbTwoPlayerMethods->setObjectName(QStringLiteral("lbTwoPlayerMethods"));
+    lbTwoPlayerMethods->setGeometry(8, 88, 121, 17);
     QFont bold = lbTwoPlayerMethods->font();
     bold.setBold(true);
     lbTwoPlayerMethods->setFont(bold);
+
+    // Index = PlayMode value; "vs Computer" stands first on screen.
     methodGroup_ = new QButtonGroup(this);
     const char* methods[3] = {"Share Mouse on this PC", "Internet", "vs Computer"};
     const int methodY[3] = {128, 152, 104};
-    const int methodW[3] = {170, 89, 110};
+    const int methodW[3] = {137, 89, 89};
     for (int i = 0; i < 3; ++i) {
-        TwoPlayerMethod[i] = new QRadioButton(QString::fromLatin1(methods[i]), this);
-        TwoPlayerMethod[i]->setGeometry(8, methodY[i], methodW[i], 17);
-        methodGroup_->addButton(TwoPlayerMethod[i], i);
+        auto* method = new QRadioButton(QString::fromLatin1(methods[i]), this);
+        method->setObjectName(QStringLiteral("TwoPlayerMethod%1").arg(i));
+        method->setGeometry(8, methodY[i], methodW[i], 17);
+        methodGroup_->addButton(method, i);
+        TwoPlayerMethod[static_cast<std::size_t>(i)] = method;
     }
-    TwoPlayerMethod[2]->setChecked(true);
+    TwoPlayerMethod[tessary::VsComputer]->setChecked(true);
 
     frInternetOptions = new QGroupBox(QStringLiteral("Internet Options"), this);
+    frInternetOptions->setObjectName(QStringLiteral("frInternetOptions"));
     frInternetOptions->setGeometry(8, 176, 313, 105);
-    frInternetOptions->setEnabled(false);
     connectGroup_ = new QButtonGroup(this);
     optConnect[0] = new QRadioButton(QStringLiteral("Host a Game"), frInternetOptions);
-    optConnect[0]->setGeometry(8, 24, 110, 17);
+    optConnect[0]->setObjectName(QStringLiteral("optConnect0"));
+    optConnect[0]->setGeometry(8, 24, 89, 17);
     optConnect[0]->setChecked(true);
     optConnect[1] = new QRadioButton(QStringLiteral("Join a Game"), frInternetOptions);
-    optConnect[1]->setGeometry(8, 56, 100, 17);
+    optConnect[1]->setObjectName(QStringLiteral("optConnect1"));
+    optConnect[1]->setGeometry(8, 56, 81, 17);
     connectGroup_->addButton(optConnect[0], 0);
     connectGroup_->addButton(optConnect[1], 1);
     lbHostIP = new QLabel(QStringLiteral("Your IP Address: 000.000.000.000"), frInternetOptions);
+    lbHostIP->setObjectName(QStringLiteral("lbHostIP"));
     lbHostIP->setGeometry(136, 24, 169, 17);
     lbRemoteIP = new QLabel(QStringLiteral("Remote IP Address:"), frInternetOptions);
-    lbRemoteIP->setGeometry(112, 56, 104, 17);
+    lbRemoteIP->setObjectName(QStringLiteral("lbRemoteIP"));
+    lbRemoteIP->setGeometry(112, 56, 97, 17);
     tbRemoteIP = new QLineEdit(frInternetOptions);
+    tbRemoteIP->setObjectName(QStringLiteral("tbRemoteIP"));
     tbRemoteIP->setGeometry(216, 56, 89, 19);
     lbPort = new QLabel(QStringLiteral("Enter a TCP/IP Port:"), frInternetOptions);
-    lbPort->setGeometry(8, 80, 112, 17);
+    lbPort->setObjectName(QStringLiteral("lbPort"));
+    lbPort->setGeometry(8, 80, 105, 17);
     tbPort = new QLineEdit(QStringLiteral("9999"), frInternetOptions);
+    tbPort->setObjectName(QStringLiteral("tbPort"));
     tbPort->setGeometry(120, 80, 65, 19);
+    for (QWidget* control : std::initializer_list<QWidget*>{frInternetOptions, optConnect[0], lbHostIP, optConnect[1],
+                                                            lbRemoteIP, tbRemoteIP, lbPort, tbPort})
+        control->setEnabled(false);
 
+    // Neither button is the default: Enter in a text box presses nothing.
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(8, 288, 49, 25);
     cmdOK->setAutoDefault(false);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(64, 288, 49, 25);
     cmdCancel->setAutoDefault(false);
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::hide);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::hide);
+}
+
+void frmOptions::ConnectHandlers()
+{
+    // toggled fires for a change by the user and by the program alike, and
+    // only when the selection really changes; in a group it fires for the
+    // button that lost the selection too, which the handlers do not want.
+    connect(chkSound, &QCheckBox::toggled, this, &frmOptions::chkSound_Click);
+    const auto onSelect = [this](QButtonGroup* group, void (frmOptions::*handler)(int)) {
+        connect(group, &QButtonGroup::idToggled, this, [this, handler](int id, bool checked) {
+            if (checked)
+                (this->*handler)(id);
+        });
+    };
+    onSelect(sizeGroup_, &frmOptions::GameSizeOption_Click);
+    onSelect(methodGroup_, &frmOptions::TwoPlayerMethod_Click);
+    onSelect(connectGroup_, &frmOptions::optConnect_Click);
+    connect(tbPort, &QLineEdit::textChanged, this, &frmOptions::tbPort_Change);
+    connect(tbRemoteIP, &QLineEdit::textChanged, this, &frmOptions::tbRemoteIP_Change);
+    connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
+}
+
+void frmOptions::CentreOnScreen()
+{
+    QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void frmOptions::chkSound_Click() { tessary::ChooseSound(app_); }
+void frmOptions::GameSizeOption_Click(int index) { tessary::ChooseGridSize(app_, index); }
+void frmOptions::TwoPlayerMethod_Click(int index) { tessary::ChoosePlayMode(app_, index); }
+void frmOptions::optConnect_Click(int index) { tessary::ChooseHostOrJoin(app_, index); }
+void frmOptions::tbPort_Change() { tessary::PortTextChanged(app_); }
+void frmOptions::tbRemoteIP_Change() { tessary::RemoteAddressChanged(app_); }
+void frmOptions::cmdOK_Click() { tessary::ConfirmOptions(app_); }
+void frmOptions::cmdCancel_Click() { tessary::CancelOptions(app_); }
+
+void frmOptions::reject()
+{
+    cmdCancel_Click();
+    setResult(QDialog::Rejected);
 }
