@@ -138,11 +138,21 @@ std::vector<ScoreRecord> ReadRecords(const fs::path& file)
     std::FILE* in = std::fopen(file.string().c_str(), "rb");
     if (!in)
         return {};
-    RecordsBytes bytes;
-    bytes.reserve(SizeHint(file));
-    const bool ok = ReadUpTo(in, bytes, MaxRecords * RecordSize);
+    std::vector<ScoreRecord> records;
+    records.reserve(SizeHint(file) / RecordSize);
+    // Whole records at a time through a small buffer: the file's bytes are
+    // never held twice, which matters for a full file.
+    unsigned char chunk[RecordSize * 512];
+    while (records.size() < MaxRecords) {
+        const std::size_t got = std::fread(chunk, 1, sizeof chunk, in);
+        for (std::size_t at = 0; at + RecordSize <= got && records.size() < MaxRecords; at += RecordSize)
+            records.push_back(DecodeRecord(chunk + at));
+        if (got < sizeof chunk)
+            break;
+    }
+    const bool ok = std::ferror(in) == 0;
     std::fclose(in);
-    return ok ? DecodeRecords(bytes) : std::vector<ScoreRecord>{};
+    return ok ? records : std::vector<ScoreRecord>{};
 }
 
 SaveReport SaveResult(const fs::path& file, std::string_view name1, std::uint8_t wins1, std::string_view name2,
