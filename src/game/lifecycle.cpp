@@ -126,6 +126,7 @@ void AbortGame(App& app, const QString& text)
         SetNewEnabled(app, true);
         return;
     }
+    StopNetGame(app);
     if (s.IsHost) {
         SetNewEnabled(app, true);
         if (text.isEmpty())

@@ -173,14 +173,16 @@ std::optional<NetPoint> ReadMovePoint(const std::vector<std::string_view>& field
 {
     if (fields.size() < 3)
         return std::nullopt;
-    const double x = ReadWireNumber(fields[1]);
-    const double y = ReadWireNumber(fields[2]);
-    const auto near = [](double v) {
-        return std::isfinite(v) && v >= -MovePointMargin && v <= PlayFieldExtent + MovePointMargin;
+    // A field without any number would read as 0, a corner of the field
+    // where a real press could draw a line: such a MOVE is refused instead.
+    const std::optional<double> x = ParseWireNumber(fields[1]);
+    const std::optional<double> y = ParseWireNumber(fields[2]);
+    const auto near = [](const std::optional<double>& v) {
+        return v && std::isfinite(*v) && *v >= -MovePointMargin && *v <= PlayFieldExtent + MovePointMargin;
     };
     if (!near(x) || !near(y))
         return std::nullopt;
-    return NetPoint{static_cast<float>(x), static_cast<float>(y)};
+    return NetPoint{static_cast<float>(*x), static_cast<float>(*y)};
 }
 
 }  // namespace tessary

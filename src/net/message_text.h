@@ -61,7 +61,8 @@ inline constexpr float PlayFieldExtent = 329.0f;
 inline constexpr float MovePointMargin = 10.0f;
 
 // The press position of a MOVE message (fields 1 and 2), or nothing when a
-// field is missing or the point is not near the play field.
+// field is missing or holds no number, or the point is not near the play
+// field.
 std::optional<NetPoint> ReadMovePoint(const std::vector<std::string_view>& fields);
 
 }  // namespace tessary

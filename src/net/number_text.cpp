@@ -41,20 +41,29 @@ int DigitValue(char c, int base)
     return v >= 0 && v < base ? v : -1;
 }
 
-double ReadRadix(std::string_view digits, int base)
+std::optional<double> ReadRadix(std::string_view digits, int base)
 {
     double value = 0;
+    std::size_t count = 0;
     for (char c : digits) {
         const int d = DigitValue(c, base);
         if (d < 0)
             break;
         value = value * base + d;
+        ++count;
     }
+    if (count == 0)
+        return std::nullopt;
     return value;
 }
 }  // namespace
 
 double ReadWireNumber(std::string_view field)
+{
+    return ParseWireNumber(field).value_or(0.0);
+}
+
+std::optional<double> ParseWireNumber(std::string_view field)
 {
     std::string s;
     s.reserve(field.size());
@@ -67,7 +76,7 @@ double ReadWireNumber(std::string_view field)
             return ReadRadix(std::string_view(s).substr(2), 16);
         if (s[1] == 'O' || s[1] == 'o')
             return ReadRadix(std::string_view(s).substr(2), 8);
-        return 0;
+        return std::nullopt;
     }
 
     // The longest leading number, rebuilt without its sign for from_chars.
@@ -85,7 +94,7 @@ double ReadWireNumber(std::string_view field)
             ++i, ++digitCount;
     }
     if (digitCount == 0)
-        return 0;
+        return std::nullopt;
     std::size_t end = i;
     bool negativeExponent = false;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {

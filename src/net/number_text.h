@@ -22,6 +22,8 @@ std::string FormatWireSingle(float value);
 // digits, exponent), or "&H"/"&O" followed by hexadecimal or octal digits.
 // A field with no number reads as 0. Too large an exponent gives infinity.
 double ReadWireNumber(std::string_view field);
+// The same, but nothing for a field that holds no number at all.
+std::optional<double> ParseWireNumber(std::string_view field);
 
 // Rounds to the nearest integer, halves to the even neighbour, and gives
 // nothing when the result does not fit in 16 bits or the value is not finite.

@@ -113,6 +113,27 @@ private slots:
         QCOMPARE(ReadWireNumber(field.toStdString()), value);
     }
 
+    void parseWireNumberFindsNone_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("number") << QByteArray(" 12") << true;
+        QTest::newRow("zero") << QByteArray("0") << true;
+        QTest::newRow("hex") << QByteArray("&H0") << true;
+        QTest::newRow("empty") << QByteArray("") << false;
+        QTest::newRow("blanks") << QByteArray(" \t\n") << false;
+        QTest::newRow("letters") << QByteArray("NaN") << false;
+        QTest::newRow("sign and point") << QByteArray("-.") << false;
+        QTest::newRow("hex without digits") << QByteArray("&H") << false;
+        QTest::newRow("octal with a 9") << QByteArray("&O9") << false;
+    }
+    void parseWireNumberFindsNone()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(bool, found);
+        QCOMPARE(ParseWireNumber(field.toStdString()).has_value(), found);
+    }
+
     void readWireNumberNotFinite()
     {
         QCOMPARE(ReadWireNumber("1e999"), std::numeric_limits<double>::infinity());
@@ -353,7 +374,11 @@ private slots:
         QTest::newRow("nearest float") << QByteArray("MOVE:0.1:1") << true << 0.1f << 1.0f;
         QTest::newRow("corner") << QByteArray("MOVE:0:329") << true << 0.0f << 329.0f;
         QTest::newRow("inside the margin") << QByteArray("MOVE:-10:339") << true << -10.0f << 339.0f;
-        QTest::newRow("not a number reads 0") << QByteArray("MOVE:abc:47") << true << 0.0f << 47.0f;
+        QTest::newRow("zero") << QByteArray("MOVE: 0: 47") << true << 0.0f << 47.0f;
+        QTest::newRow("hex") << QByteArray("MOVE:&H78:&O57") << true << 120.0f << 47.0f;
+        QTest::newRow("not a number") << QByteArray("MOVE:abc:47") << false << 0.0f << 0.0f;
+        QTest::newRow("empty field") << QByteArray("MOVE:120:") << false << 0.0f << 0.0f;
+        QTest::newRow("hex without digits") << QByteArray("MOVE:&H:47") << false << 0.0f << 0.0f;
         QTest::newRow("beyond the margin") << QByteArray("MOVE:-10.5:47") << false << 0.0f << 0.0f;
         QTest::newRow("far away") << QByteArray("MOVE:100000:47") << false << 0.0f << 0.0f;
         QTest::newRow("far below") << QByteArray("MOVE:47:-3e30") << false << 0.0f << 0.0f;
