@@ -55,14 +55,17 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# qt6-qpa-plugins holds the X11 and Wayland platform plugins: without it
-# the program cannot open a window.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libqt6widgets6, libqt6network6, qt6-qpa-plugins, libpulse0, libsndfile1, fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "hardinfo")
+# What the program loads at run time but does not link: qt6-qpa-plugins
+# holds the X11 and Wayland platform plugins (no window without it), and
+# the fonts are the ones the program names. dpkg-shlibdeps adds the linked
+# libraries with their versions; without it they are named here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core")
 find_program(DPKG_SHLIBDEPS_PROGRAM dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS_PROGRAM)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+else()
+  string(PREPEND CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6widgets6, libqt6network6, libpulse0, libsndfile1, ")
 endif()
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "hardinfo")
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")
 include(CPack)

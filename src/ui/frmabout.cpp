@@ -109,8 +109,8 @@ frmAbout::frmAbout(tessary::App& app, QWidget* owner)
     lblVersion->setGeometry(70, 52, 273, 15);
 
     lblDescription = new QLabel(
-        QStringLiteral("We fell for this game on squared paper in the back row. It is noughts and "
-                       "crosses with more boxes and no draws. The source is yours to read and change."),
+        QStringLiteral("We fell in love with this game on squared paper at school: noughts and "
+                       "crosses without the draws. Read the source and change it!"),
         this);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
     lblDescription->setGeometry(70, 72, 273, 46);

@@ -1,9 +1,12 @@
 #include "ui/helpviewer.h"
 
+#include <algorithm>
+
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,6 +171,7 @@ HelpViewer::HelpViewer(const QString& helpFile, QWidget* owner)
     connect(tbSearch, &QLineEdit::returnPressed, this, &HelpViewer::tbSearch_Enter);
     connect(lbTopics, &QListWidget::currentItemChanged, this, &HelpViewer::lbTopics_Select);
     connect(lbTopics, &QListWidget::itemActivated, this, &HelpViewer::lbTopics_Select);
+    tbSearch->installEventFilter(this);
 
     connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, &HelpViewer::ShowSearch);
     connect(new QShortcut(QKeySequence::Back, this), &QShortcut::activated, Browser, &QTextBrowser::backward);
@@ -263,6 +267,22 @@ QList<int> HelpViewer::ListedSections() const
     for (int row = 0; row < lbTopics->count(); ++row)
         listed.append(lbTopics->item(row)->data(Qt::UserRole).toInt());
     return listed;
+}
+
+bool HelpViewer::eventFilter(QObject* watched, QEvent* event)
+{
+    // Up and Down in the search field walk the list of sections, so the
+    // hands can stay on the keys while searching.
+    if (watched == tbSearch && event->type() == QEvent::KeyPress && lbTopics->count() > 0) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Up) {
+            const int row = lbTopics->currentRow();
+            const int next = key == Qt::Key_Down ? std::min(row + 1, lbTopics->count() - 1) : std::max(row - 1, 0);
+            lbTopics->setCurrentRow(next);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void HelpViewer::tbSearch_Change()

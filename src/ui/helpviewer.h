@@ -65,6 +65,9 @@ public:
     QListWidget* lbTopics = nullptr;
     QTextBrowser* Browser = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void tbSearch_Change();
     void tbSearch_Enter();

@@ -90,6 +90,7 @@ private slots:
     void searchListsAsTheUserTypes();
     void choosingATopicScrollsThere();
     void enterInTheFieldShowsTheFirstTopic();
+    void arrowKeysInTheFieldWalkTheList();
     void backReturnsToThePreviousTopic();
     void oneHelpWindowForBothCommands();
     void missingHelpFileIsReportedInTheWindow();
@@ -282,6 +283,30 @@ void TestHelp::enterInTheFieldShowsTheFirstTopic()
     QCOMPARE(ListedHeadings(*viewer).first(), QStringLiteral("Tips for winning"));
     QTest::keyClick(viewer->tbSearch, Qt::Key_Return);
     QVERIFY(ScrolledTo(*viewer, viewer->ListedSections().first()));
+}
+
+void TestHelp::arrowKeysInTheFieldWalkTheList()
+{
+    AppFixture f;
+    ShowHelpSearch(*f.A);
+    HelpViewer* viewer = Viewer(f);
+    QVERIFY(viewer);
+    QTest::keyClicks(viewer->tbSearch, QStringLiteral("network"));
+    const QList<int> listed = viewer->ListedSections();
+    QVERIFY(listed.size() >= 3);
+    QCOMPARE(viewer->lbTopics->currentRow(), -1);
+    QTest::keyClick(viewer->tbSearch, Qt::Key_Down);
+    QCOMPARE(viewer->lbTopics->currentRow(), 0);
+    QTest::keyClick(viewer->tbSearch, Qt::Key_Down);
+    QTest::keyClick(viewer->tbSearch, Qt::Key_Down);
+    QCOMPARE(viewer->lbTopics->currentRow(), 2);
+    QVERIFY(ScrolledTo(*viewer, listed[2]));
+    QTest::keyClick(viewer->tbSearch, Qt::Key_Up);
+    QCOMPARE(viewer->lbTopics->currentRow(), 1);
+    QVERIFY(ScrolledTo(*viewer, listed[1]));
+    // The field keeps the focus and the text.
+    QCOMPARE(viewer->focusWidget(), viewer->tbSearch);
+    QCOMPARE(viewer->tbSearch->text(), QStringLiteral("network"));
 }
 
 void TestHelp::backReturnsToThePreviousTopic()
