@@ -190,6 +190,18 @@ void RawPeer::Send(const QByteArray& bytes)
     socket_->flush();
 }
 
+void RawPeer::SendAll(const QByteArray& bytes)
+{
+    socket_->write(bytes);
+    while (socket_->bytesToWrite() > 0 && socket_->waitForBytesWritten(5000)) {
+    }
+}
+
+void RawPeer::Close()
+{
+    socket_->disconnectFromHost();
+}
+
 QByteArray RawPeer::Take()
 {
     QByteArray bytes = Received;

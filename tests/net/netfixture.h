@@ -94,6 +94,10 @@ public:
     bool Connected() const;
     bool Closed() const { return closed_; }
     void Send(const QByteArray& bytes);
+    // Sends and waits until the bytes have left this socket, with no event
+    // loop running, so that they reach the other side as one arrival.
+    void SendAll(const QByteArray& bytes);
+    void Close();
     // Everything received so far.
     QByteArray Received;
     // Drops what was received so far.
