@@ -120,9 +120,10 @@ void NetConnection::ClosePeer()
     peer_ = nullptr;
     CloseQuietly(socket);
     socket->disconnect(this);
-    retired_.emplace_back(socket);
     if (handlerDepth_ == 0)
         socket->deleteLater();
+    else
+        retired_.emplace_back(socket);
 }
 
 NetConnection::HandlerScope::HandlerScope(NetConnection& net)
