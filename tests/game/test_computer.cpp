@@ -8,25 +8,13 @@
 #include "game/computer.h"
 #include "game/lifecycle.h"
 #include "game/moves.h"
+#include "support/boardlines.h"
 #include "support/fixture.h"
 #include "ui/playfield.h"
 
 using namespace tessary;
 
 namespace {
-std::optional<LineRef> FirstFreeLine(const GameState& s)
-{
-    for (int c = 1; c <= s.GridSize - 1; ++c)
-        for (int r = 1; r <= s.GridSize; ++r)
-            if (!s.HorizontalLines(c, r))
-                return LineRef{true, c, r};
-    for (int c = 1; c <= s.GridSize; ++c)
-        for (int r = 1; r <= s.GridSize - 1; ++r)
-            if (!s.VerticalLines(c, r))
-                return LineRef{false, c, r};
-    return std::nullopt;
-}
-
 void StartVsComputer(AppFixture& f, int choice = 0)
 {
     SetGridSize(f.State(), choice);

@@ -8,6 +8,7 @@
 #include "engine/board.h"
 #include "game/lifecycle.h"
 #include "game/moves.h"
+#include "support/boardlines.h"
 #include "support/fixture.h"
 #include "ui/playfield.h"
 
@@ -32,19 +33,6 @@ void Start(AppFixture& f, int mode, int choice, std::initializer_list<std::optio
     for (const auto& a : answers)
         f.Sys.PromptAnswers.push_back(a);
     NewGame(*f.A);
-}
-
-std::optional<LineRef> FirstFreeLine(const GameState& s)
-{
-    for (int c = 1; c <= s.GridSize - 1; ++c)
-        for (int r = 1; r <= s.GridSize; ++r)
-            if (!s.HorizontalLines(c, r))
-                return LineRef{true, c, r};
-    for (int c = 1; c <= s.GridSize; ++c)
-        for (int r = 1; r <= s.GridSize - 1; ++r)
-            if (!s.VerticalLines(c, r))
-                return LineRef{false, c, r};
-    return std::nullopt;
 }
 
 bool HasGreenPixel(const PlayField& field)
