@@ -20,3 +20,9 @@ cmake --build "$ROOT/build-asan" -j"$JOBS"
 
 echo "== smoke test in a real X server"
 "$ROOT/tests/smoke/smoke.sh" "$ROOT/build"
+
+# Each libFuzzer target runs briefly from its checked-in seed corpus
+# (scripts/fuzz.sh); FUZZ_FULL=1 also builds the whole game instrumented for
+# the message-handling target. Long runs: see scripts/fuzz.sh.
+echo "== fuzzing, briefly"
+FUZZ_SECONDS=15 FUZZ_FULL=1 "$ROOT/scripts/fuzz.sh"
