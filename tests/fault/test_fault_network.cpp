@@ -141,8 +141,10 @@ void OpenConnection(AppFixture& f, bool host, quint16 port)
     OpenConnectionFromOptions(*f.A);
 }
 
-// The first free line of the order the peer draws from too.
-std::optional<LineRef> FirstFreeLine(const GameState& s)
+// The first free line of the order the peer draws from too: column by
+// column, each dot's horizontal line and then its vertical one, so that
+// boxes close all through the game.
+std::optional<LineRef> FirstFreeLineByDot(const GameState& s)
 {
     const int n = s.GridSize;
     for (int c = 1; c <= n; ++c)
@@ -189,7 +191,7 @@ private:
             return;
         }
         if (running && m.PlayField->InputEnabled())
-            if (const auto line = FirstFreeLine(f_.State()))
+            if (const auto line = FirstFreeLineByDot(f_.State()))
                 f_.PressLine(line->Horizontal, line->C, line->R);
     }
 

@@ -23,6 +23,7 @@
 #include "game/records.h"
 #include "records/recordbytes.h"
 #include "records/recordsfile.h"
+#include "support/boardlines.h"
 #include "support/fixture.h"
 #include "ui/playfield.h"
 
@@ -83,19 +84,6 @@ bool CanCreateIn(const fs::path& dir)
         return true;
     }
     return false;
-}
-
-std::optional<LineRef> FirstFreeLine(const GameState& s)
-{
-    for (int c = 1; c <= s.GridSize - 1; ++c)
-        for (int r = 1; r <= s.GridSize; ++r)
-            if (!s.HorizontalLines(c, r))
-                return LineRef{true, c, r};
-    for (int c = 1; c <= s.GridSize; ++c)
-        for (int r = 1; r <= s.GridSize - 1; ++r)
-            if (!s.VerticalLines(c, r))
-                return LineRef{false, c, r};
-    return std::nullopt;
 }
 
 // One copy of the game working in `dir`.
