@@ -278,6 +278,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 0);
     new QApplication(*argc, *argv);
     harness = new Harness;
+    // The working directories go when fuzzing ends; the Apps and Qt are
+    // left to the end of the process.
+    std::atexit([] {
+        std::error_code ignored;
+        fs::remove_all(harness->Host.Dir, ignored);
+        fs::remove_all(harness->Joiner.Dir, ignored);
+    });
     return 0;
 }
 
