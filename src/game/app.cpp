@@ -23,6 +23,7 @@ App::~App()
 void App::CreateMainWindow()
 {
     MainWindow = std::make_unique<frmMain>(*this);
+    MainWindow->Form_Load();
 }
 
 frmOptions& App::Options()

@@ -123,6 +123,11 @@ void OnMove(App& app, const Fields& f)
 {
     if (!NetGameRunning(app))
         return;
+    // Only the peer's own turn brings a move: while this side is to move, or
+    // waits for nothing from the peer, a MOVE would be played as ours.
+    const int peer = app.State.IsHost ? 1 : 0;
+    if (app.State.CurrentPlayer != peer)
+        return;
     const std::optional<NetPoint> p = ReadMovePoint(f);
     if (!p)
         return;

@@ -59,7 +59,6 @@ frmMain::frmMain(App& app)
     BuildMenus();
     BuildToolbar();
     BuildControls();
-    Form_Load();
 }
 
 frmMain::~frmMain() = default;

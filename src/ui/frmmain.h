@@ -38,6 +38,11 @@ public:
     // 6 Close. Window flags stand in for the system menu.
     static void RemoveSystemMenuItem(QWidget* window, int position);
 
+    // The load handler: lays the window out, sets the commands, fills the
+    // Hall of Records and sets the defaults. Run once the App holds the
+    // window, since the procedures reach the controls through it.
+    void Form_Load();
+
     QToolBar* tbToolBar = nullptr;
     QAction* tbNew = nullptr;
     QAction* tbOptions = nullptr;
@@ -84,7 +89,6 @@ private slots:
     void mnuHelpAbout_Click();
 
 private:
-    void Form_Load();
     void BuildMenus();
     void BuildToolbar();
     void BuildControls();

@@ -575,6 +575,7 @@ private slots:
             {"MOVE too few fields", false, true, "MOVE: 68", {}, 1},
             {"MOVE without a game", false, false, "MOVE: 68: 46", {}, 1},
             {"MOVE without a game at the host", true, false, "MOVE: 68: 46", {}, 1},
+            {"MOVE during this side's turn", true, true, "MOVE: 68: 46", {}, 1},
             {"TURN naming neither, host", true, true, "TURN:Zed:0", {}, 1},
             {"TURN naming neither, joiner", false, true, "TURN:Zed:0", {}, 1},
             {"TURN with an empty name", false, true, "TURN::0", {}, 1},

@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "game/records.h"
 #include "support/fixture.h"
 #include "ui/frmsplash.h"
 #include "ui/playfield.h"
@@ -147,6 +148,18 @@ private slots:
         QCOMPARE(f.Main().GameList->selectionMode(), QAbstractItemView::NoSelection);
         QCOMPARE(f.Main().GameList->focusPolicy(), Qt::NoFocus);
         QCOMPARE(f.Main().GameList->palette().color(QPalette::Base), QColor(255, 192, 255));
+    }
+
+    // The list is filled before the window is first shown.
+    void hallOfRecordsFilledAtStartup()
+    {
+        AppFixture first;
+        RecordResult(*first.A, QStringLiteral("Ann"), 1, QStringLiteral("Bob"), 0);
+        TestPlatform sys;
+        App second(sys, first.Dir.path().toStdString());
+        second.CreateMainWindow();
+        QCOMPARE(second.MainWindow->GameList->count(), 1);
+        QCOMPARE(second.MainWindow->GameList->item(0)->text(), QStringLiteral("Ann (1) vs Bob (0)"));
     }
 
     void splashBanner()
