@@ -21,6 +21,8 @@
 #include "ui/frmmain.h"
 #include "ui/playfield.h"
 
+#include "qtbenchmain.h"
+
 using namespace tessary;
 
 namespace {
@@ -107,12 +109,5 @@ BENCHMARK(WholeMove)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks(argc, argv);
 }

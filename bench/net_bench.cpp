@@ -29,6 +29,8 @@
 #include "ui/frmoptions.h"
 #include "ui/playfield.h"
 
+#include "qtbenchmain.h"
+
 using namespace tessary;
 
 namespace {
@@ -156,12 +158,5 @@ BENCHMARK(MoveRoundTrip)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks(argc, argv);
 }

@@ -16,6 +16,8 @@
 #include "records/scorerecord.h"
 #include "ui/frmmain.h"
 
+#include "qtbenchmain.h"
+
 using namespace tessary;
 
 namespace {
@@ -133,13 +135,5 @@ BENCHMARK(RecordResultThenReload)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks(argc, argv);
 }
