@@ -1,0 +1,32 @@
+// The Expert level: plays the theory of the game (captures, chains and
+// loops, control, exact endgames) within a deadline the caller passes in.
+// Pure C++: the caller owns the clock and the random source.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/board.h"
+
+namespace tessary {
+
+// Milliseconds on a monotonic clock the caller owns. The chooser stops its
+// search once NowMs() reaches DeadlineMs and plays the best line found so
+// far. An empty NowMs never times out (used by tests for exact answers).
+struct ExpertBudget {
+    std::function<double()> NowMs;
+    double DeadlineMs = 0;
+};
+
+// Uniform in [0, 1), from the caller's random source; breaks ties between
+// equally good lines so that games differ.
+using UniformSource = std::function<double()>;
+
+// The Expert's line for the player to move on the current board (the
+// geometry fields and the line flags; scores and turn are not needed: the
+// choice maximises the mover's net boxes from here). Nothing when no line
+// is free.
+std::optional<LineRef> ChooseExpertLine(const GameState& state, const ExpertBudget& budget,
+                                        const UniformSource& random);
+
+}  // namespace tessary
