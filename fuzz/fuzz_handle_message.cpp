@@ -8,8 +8,9 @@
 // Checked after each input, on both sides: the board is consistent (lines
 // left match the drawn lines, the scores match the owned boxes, every owned
 // box has four sides, the geometry is one of the four boards, the score
-// labels show the scores) and the exchange the input set off is over
-// within a few messages: nothing answers without end.
+// labels show the scores), the records file changes only when that side's
+// board is full (a game really ended), and the exchange the input set off
+// is over within a few messages: nothing answers without end.
 //
 // Input: the arrival's bytes, then (read from the end) the side and phase.
 #include <sys/stat.h>
@@ -316,6 +317,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool was = side == &h.Host ? hostWasConsistent : joinerWasConsistent;
         if (was || NetGameRunning(side->A))
             Check(BoardConsistent(s), "board inconsistent after the arrival");
+        // Each input starts with no records file: one now means a result was
+        // written, which only the true end of a game on this board may do.
+        std::error_code ignored;
+        if (fs::exists(side->Dir / "scores.rec", ignored))
+            Check(s.LinesLeft == 0 && DrawnLineCount(s) == LineCount(s), "a result recorded before the board was full");
         for (int k = 0; k < 2; ++k)
             if (was)
                 Check(side->Main().PlayerScores[std::size_t(k)]->text() == QString::number(s.Scores[std::size_t(k)]),

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "engine/board.h"
 #include "game/app.h"
 #include "game/connection.h"
 #include "game/drawing.h"
@@ -131,13 +132,23 @@ void OnMove(App& app, const Fields& f)
     const std::optional<NetPoint> p = ReadMovePoint(f);
     if (!p)
         return;
+    // The peer's own program refuses a drawn line before sending it, so such
+    // a MOVE only comes from a misbehaving peer: the "Illegal Move" box would
+    // pop up, modal, in front of the person who did not press, once per
+    // message. Ignore it quietly.
+    const std::optional<PressResolution> press = ResolvePress(app.State, p->X, p->Y);
+    if (press && LineFlag(app.State, press->Line))
+        return;
     app.State.MoveFromPeer = True;
     PlayMoveAt(app, 0, 0, p->X, p->Y);
 }
 
 void OnGameOver(App& app)
 {
-    if (NetGameRunning(app))
+    // The peer says GAMEOVER only after replaying this side's last line, so
+    // this side's own board is full by then. Any other GAMEOVER would end a
+    // game early and write a result nobody earned into the records file.
+    if (NetGameRunning(app) && app.State.LinesLeft <= 0)
         EndNetGame(app);
 }
 

@@ -2,6 +2,7 @@
 // byte in a whole game against each role, and what a hostile peer's bytes
 // do (nothing harmful) to a host or a joiner.
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -126,6 +127,93 @@ bool ProbeShowsNothingSent(RawPair& p)
     }
     p.Raw.Take();
     return true;
+}
+
+QByteArray RecordsBytes(NetSide& side)
+{
+    QFile file(side.A->WorkFile("scores.rec"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Plays the running game to its end, the App and the raw peer each drawing
+// the first free line on its turn, and checks every text each way byte for
+// byte, the winner's box and (on a host App) the pair's record line, which
+// must count `recordGames` games for the pair. Counts the lines drawn.
+void PlayRawGameToTheEnd(RawPair& p, int recordGames, int* moves = nullptr)
+{
+    const GameState& s = p.App.State();
+    const bool appHosts = p.AppHosts;
+    const int appPlayer = appHosts ? 0 : 1;
+    const QByteArray appName = appHosts ? "Ann" : "Bob";
+    const QByteArray rawName = appHosts ? "Bob" : "Ann";
+    bool appToMove = s.CurrentPlayer == appPlayer;
+    while (s.LinesLeft > 0) {
+        const Line line = *FirstFreeLine(s);
+        const QPoint at = PressPoint(s, line);
+        const int scoresBefore = s.Scores[0] + s.Scores[1];
+        if (moves)
+            ++*moves;
+        if (appToMove) {
+            QVERIFY(p.App.FieldEnabled());
+            p.App.PressLine(line.Horizontal, line.C, line.R);
+            QVERIFY(!p.App.FieldEnabled());
+            QTRY_COMPARE_WITH_TIMEOUT(p.Raw.Received, MoveText(at), WaitMs);
+            p.Raw.Take();
+            const bool closed = s.Scores[0] + s.Scores[1] > scoresBefore;
+            if (s.LinesLeft == 0) {
+                p.Raw.Send("GAMEOVER:");
+            } else if (closed) {
+                p.Raw.Send("TURN:" + appName + ":0");
+                QTRY_VERIFY_WITH_TIMEOUT(p.App.FieldEnabled(), WaitMs);
+                QCOMPARE(int(s.CurrentPlayer), appPlayer);
+            } else {
+                appToMove = false;
+            }
+        } else {
+            QVERIFY(!p.App.FieldEnabled());
+            const int left = s.LinesLeft;
+            p.Raw.Send(MoveText(at));
+            QTRY_COMPARE_WITH_TIMEOUT(int(s.LinesLeft), left - 1, WaitMs);
+            const bool closed = s.Scores[0] + s.Scores[1] > scoresBefore;
+            if (s.LinesLeft == 0) {
+                // The host's RECORD follows its GAMEOVER once its box is closed.
+                if (appHosts)
+                    QTRY_VERIFY_WITH_TIMEOUT(p.Raw.Received.startsWith("GAMEOVER:RECORD:"), WaitMs);
+                else
+                    QTRY_COMPARE_WITH_TIMEOUT(p.Raw.Received, QByteArray("GAMEOVER:"), WaitMs);
+            } else if (closed) {
+                QTRY_COMPARE_WITH_TIMEOUT(p.Raw.Received, "TURN:" + rawName + ":0", WaitMs);
+                QVERIFY(!p.App.FieldEnabled());
+                p.Raw.Take();
+            } else {
+                QTRY_VERIFY_WITH_TIMEOUT(p.App.FieldEnabled(), WaitMs);
+                QCOMPARE(p.Raw.Received, QByteArray());
+                appToMove = true;
+            }
+        }
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(p.App.Status(), QStringLiteral("Game Over"), WaitMs);
+    const bool hostWon = s.Scores[0] > s.Scores[1];
+    QCOMPARE(p.App.Sys.Boxes.back().Text, QString(hostWon ? "Ann" : "Bob") + " is the winner!");
+    if (appHosts) {
+        // The host records the game and tells the joiner the pair's line.
+        const QByteArray wins = QByteArray::number(recordGames);
+        const QByteArray line = hostWon ? "Ann (" + wins + ") vs Bob (0)" : "Ann (0) vs Bob (" + wins + ")";
+        QTRY_VERIFY_WITH_TIMEOUT(p.Raw.Received.endsWith("RECORD:" + line), WaitMs);
+        p.Raw.Take();
+        p.Raw.Send("READY:");
+        QTRY_VERIFY_WITH_TIMEOUT(p.App.NewEnabled(), WaitMs);
+        QCOMPARE(p.App.Status(), QStringLiteral("Bob is ready to start a game."));
+    } else {
+        p.Raw.Take();
+        p.Raw.Send("RECORD:Ann (4) vs Bob (5)");
+        QTRY_COMPARE_WITH_TIMEOUT(p.Raw.Received, QByteArray("READY:"), WaitMs);
+        QCOMPARE(p.App.Main().GameList->count(), 1);
+        QCOMPARE(p.App.Main().GameList->item(0)->text(), QStringLiteral("Ann (4) vs Bob (5)"));
+        QCOMPARE(p.App.Status(), QStringLiteral("Waiting on Ann to start a game."));
+        QVERIFY(!p.App.NewEnabled());
+        QCOMPARE(RecordsBytes(p.App), QByteArray());
+    }
 }
 }  // namespace
 
@@ -386,77 +474,11 @@ private slots:
         RawPair p;
         QVERIFY(OpenRawPair(p, appHosts));
         QVERIFY(StartRawGame(p));
-        const GameState& s = p.App.State();
-        const int appPlayer = appHosts ? 0 : 1;
-        const QByteArray appName = appHosts ? "Ann" : "Bob";
-        const QByteArray rawName = appHosts ? "Bob" : "Ann";
-        bool appToMove = appHosts;
         int moves = 0;
-        while (s.LinesLeft > 0) {
-            const Line line = *FirstFreeLine(s);
-            const QPoint at = PressPoint(s, line);
-            const int scoresBefore = s.Scores[0] + s.Scores[1];
-            ++moves;
-            if (appToMove) {
-                QVERIFY(p.App.FieldEnabled());
-                p.App.PressLine(line.Horizontal, line.C, line.R);
-                QVERIFY(!p.App.FieldEnabled());
-                QTRY_COMPARE_WITH_TIMEOUT(p.Raw.Received, MoveText(at), WaitMs);
-                p.Raw.Take();
-                const bool closed = s.Scores[0] + s.Scores[1] > scoresBefore;
-                if (s.LinesLeft == 0) {
-                    p.Raw.Send("GAMEOVER:");
-                } else if (closed) {
-                    p.Raw.Send("TURN:" + appName + ":0");
-                    QTRY_VERIFY_WITH_TIMEOUT(p.App.FieldEnabled(), WaitMs);
-                    QCOMPARE(int(s.CurrentPlayer), appPlayer);
-                } else {
-                    appToMove = false;
-                }
-            } else {
-                QVERIFY(!p.App.FieldEnabled());
-                const int left = s.LinesLeft;
-                p.Raw.Send(MoveText(at));
-                QTRY_COMPARE_WITH_TIMEOUT(int(s.LinesLeft), left - 1, WaitMs);
-                const bool closed = s.Scores[0] + s.Scores[1] > scoresBefore;
-                if (s.LinesLeft == 0) {
-                    // The host's RECORD follows its GAMEOVER once its box is closed.
-                    if (appHosts)
-                        QTRY_VERIFY_WITH_TIMEOUT(p.Raw.Received.startsWith("GAMEOVER:RECORD:"), WaitMs);
-                    else
-                        QTRY_COMPARE_WITH_TIMEOUT(p.Raw.Received, QByteArray("GAMEOVER:"), WaitMs);
-                } else if (closed) {
-                    QTRY_COMPARE_WITH_TIMEOUT(p.Raw.Received, "TURN:" + rawName + ":0", WaitMs);
-                    QVERIFY(!p.App.FieldEnabled());
-                    p.Raw.Take();
-                } else {
-                    QTRY_VERIFY_WITH_TIMEOUT(p.App.FieldEnabled(), WaitMs);
-                    QCOMPARE(p.Raw.Received, QByteArray());
-                    appToMove = true;
-                }
-            }
-        }
+        PlayRawGameToTheEnd(p, 1, &moves);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(moves, 60);
-        QTRY_COMPARE_WITH_TIMEOUT(p.App.Status(), QStringLiteral("Game Over"), WaitMs);
-        const bool hostWon = s.Scores[0] > s.Scores[1];
-        QCOMPARE(p.App.Sys.Boxes.back().Text, QString(hostWon ? "Ann" : "Bob") + " is the winner!");
-        if (appHosts) {
-            // The host records the game and tells the joiner the pair's line.
-            const QByteArray line = hostWon ? "Ann (1) vs Bob (0)" : "Ann (0) vs Bob (1)";
-            QTRY_VERIFY_WITH_TIMEOUT(p.Raw.Received.endsWith("RECORD:" + line), WaitMs);
-            p.Raw.Take();
-            p.Raw.Send("READY:");
-            QTRY_VERIFY_WITH_TIMEOUT(p.App.NewEnabled(), WaitMs);
-            QCOMPARE(p.App.Status(), QStringLiteral("Bob is ready to start a game."));
-        } else {
-            p.Raw.Take();
-            p.Raw.Send("RECORD:Ann (4) vs Bob (5)");
-            QTRY_COMPARE_WITH_TIMEOUT(p.Raw.Received, QByteArray("READY:"), WaitMs);
-            QCOMPARE(p.App.Main().GameList->count(), 1);
-            QCOMPARE(p.App.Main().GameList->item(0)->text(), QStringLiteral("Ann (4) vs Bob (5)"));
-            QCOMPARE(p.App.Status(), QStringLiteral("Waiting on Ann to start a game."));
-            QVERIFY(!p.App.NewEnabled());
-        }
     }
 
     void abortTexts_data()
@@ -537,68 +559,85 @@ private slots:
     }
 
     // What a hostile or broken peer sends; each is ignored without harm:
-    // the board, names, turn, commands and status line stay as they were
-    // (or the status line says what was ignored) and nothing is sent back.
+    // the board, names, turn, commands, status line and records file stay
+    // as they were (or the status line says what was ignored), nothing is
+    // sent back, and a whole game then plays to its end with the right
+    // record line. A game is running in one of two phases: the App to move
+    // (the host's first move, or the joiner's first after the host's), or
+    // the App waiting for the peer after drawing a line of its own.
     void hostileInput_data()
     {
         QTest::addColumn<bool>("appHosts");
         QTest::addColumn<bool>("inGame");
+        QTest::addColumn<bool>("peerToMove");
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QString>("status");  // empty: unchanged
         QTest::addColumn<int>("arrivals");
 
         const QString unknownBoard =
             QStringLiteral("Ignored a new game from the host: its board size is not one of the four.");
+        enum Phase { NoGame, AppToMove, PeerToMove };
         struct Row {
             const char* Name;
             bool AppHosts;
-            bool InGame;
+            Phase When;
             QByteArray Input;
             QString Status;
             int Arrivals;
         };
         const Row rows[] = {
-            {"NEW not a row", false, true, "NEW:7:46:6:46:322", unknownBoard, 1},
-            {"NEW mixed rows", false, true, "NEW:6:25:5:25:300", unknownBoard, 1},
-            {"NEW beyond the arrays", false, false, "NEW:100:3:99:3:300", unknownBoard, 1},
-            {"NEW not 16 bits", false, false, "NEW:65542:46:5:46:276", unknownBoard, 1},
-            {"NEW infinite", false, false, "NEW:1e999:46:5:46:276", unknownBoard, 1},
-            {"NEW too few fields", false, true, "NEW:6:46:5:46", unknownBoard, 1},
-            {"NEW at the host", true, true, "NEW:6:46:5:46:276", {}, 1},
-            {"RECORD at the host", true, false, "RECORD:Ann (9) vs Bob (0)", {}, 1},
-            {"READY at the joiner", false, false, "READY:", {}, 1},
-            {"MOVE far away", false, true, "MOVE: 100000: 47", {}, 1},
-            {"MOVE far below", true, true, "MOVE: 47:-5000", {}, 1},
-            {"MOVE not a number", false, true, "MOVE:abc:def", {}, 1},
-            {"MOVE empty fields", true, true, "MOVE::", {}, 1},
-            {"MOVE infinite", false, true, "MOVE:1e999: 47", {}, 1},
-            {"MOVE too few fields", false, true, "MOVE: 68", {}, 1},
-            {"MOVE without a game", false, false, "MOVE: 68: 46", {}, 1},
-            {"MOVE without a game at the host", true, false, "MOVE: 68: 46", {}, 1},
-            {"MOVE during this side's turn", true, true, "MOVE: 68: 46", {}, 1},
-            {"TURN naming neither, host", true, true, "TURN:Zed:0", {}, 1},
-            {"TURN naming neither, joiner", false, true, "TURN:Zed:0", {}, 1},
-            {"TURN with an empty name", false, true, "TURN::0", {}, 1},
-            {"TURN naming the host without field 2", true, true, "TURN:Ann", {}, 1},
-            {"TURN without a game", false, false, "TURN:Bob:0", {}, 1},
-            {"TURN without a name", true, true, "TURN", {}, 1},
-            {"GAMEOVER without a game", true, false, "GAMEOVER:", {}, 1},
-            {"ABORT without a game", false, false, "ABORT:Bob", {}, 1},
-            {"ABORT without a field", true, true, "ABORT", {}, 1},
-            {"NAME without a field", true, false, "NAME", {}, 1},
-            {"RECORD without a field", false, false, "RECORD", {}, 1},
-            {"unknown key", false, true, "HELLO:world", {}, 1},
-            {"lower-case key", true, false, "ready:", {}, 1},
-            {"empty fields only", false, true, ":::", {}, 1},
-            {"oversized arrival", true, true, "NAME:" + QByteArray(69995, 'x'), {}, 2},
+            {"NEW not a row", false, AppToMove, "NEW:7:46:6:46:322", unknownBoard, 1},
+            {"NEW mixed rows", false, AppToMove, "NEW:6:25:5:25:300", unknownBoard, 1},
+            {"NEW beyond the arrays", false, NoGame, "NEW:100:3:99:3:300", unknownBoard, 1},
+            {"NEW not 16 bits", false, NoGame, "NEW:65542:46:5:46:276", unknownBoard, 1},
+            {"NEW infinite", false, NoGame, "NEW:1e999:46:5:46:276", unknownBoard, 1},
+            {"NEW too few fields", false, AppToMove, "NEW:6:46:5:46", unknownBoard, 1},
+            {"NEW at the host", true, AppToMove, "NEW:6:46:5:46:276", {}, 1},
+            {"RECORD at the host", true, NoGame, "RECORD:Ann (9) vs Bob (0)", {}, 1},
+            {"READY at the joiner", false, NoGame, "READY:", {}, 1},
+            {"MOVE far away", false, AppToMove, "MOVE: 100000: 47", {}, 1},
+            {"MOVE far below", true, AppToMove, "MOVE: 47:-5000", {}, 1},
+            {"MOVE not a number", false, AppToMove, "MOVE:abc:def", {}, 1},
+            {"MOVE empty fields", true, AppToMove, "MOVE::", {}, 1},
+            {"MOVE infinite", false, AppToMove, "MOVE:1e999: 47", {}, 1},
+            {"MOVE too few fields", false, AppToMove, "MOVE: 68", {}, 1},
+            {"MOVE without a game", false, NoGame, "MOVE: 68: 46", {}, 1},
+            {"MOVE without a game at the host", true, NoGame, "MOVE: 68: 46", {}, 1},
+            {"MOVE during this side's turn", true, AppToMove, "MOVE: 68: 46", {}, 1},
+            // Line h 1 1 is drawn in this phase on both roles.
+            {"MOVE on a drawn line, host waits", true, PeerToMove, "MOVE: 68: 46", {}, 1},
+            {"MOVE on a drawn line, joiner waits", false, PeerToMove, "MOVE: 68: 46", {}, 1},
+            {"MOVE on a drawn line three times", true, PeerToMove, "MOVE: 68: 46MOVE: 68: 46MOVE: 68: 46", {}, 1},
+            {"TURN naming neither, host", true, AppToMove, "TURN:Zed:0", {}, 1},
+            {"TURN naming neither, joiner", false, AppToMove, "TURN:Zed:0", {}, 1},
+            {"TURN with an empty name", false, AppToMove, "TURN::0", {}, 1},
+            {"TURN naming the host without field 2", true, AppToMove, "TURN:Ann", {}, 1},
+            {"TURN without a game", false, NoGame, "TURN:Bob:0", {}, 1},
+            {"TURN without a name", true, AppToMove, "TURN", {}, 1},
+            {"GAMEOVER before the first game, host", true, NoGame, "GAMEOVER:", {}, 1},
+            {"GAMEOVER before the first game, joiner", false, NoGame, "GAMEOVER:", {}, 1},
+            {"GAMEOVER on the host's turn", true, AppToMove, "GAMEOVER:", {}, 1},
+            {"GAMEOVER on the joiner's turn", false, AppToMove, "GAMEOVER:", {}, 1},
+            {"GAMEOVER while the host waits", true, PeerToMove, "GAMEOVER:", {}, 1},
+            {"GAMEOVER while the joiner waits", false, PeerToMove, "GAMEOVER:", {}, 1},
+            {"ABORT without a game", false, NoGame, "ABORT:Bob", {}, 1},
+            {"ABORT without a field", true, AppToMove, "ABORT", {}, 1},
+            {"NAME without a field", true, NoGame, "NAME", {}, 1},
+            {"RECORD without a field", false, NoGame, "RECORD", {}, 1},
+            {"unknown key", false, AppToMove, "HELLO:world", {}, 1},
+            {"lower-case key", true, NoGame, "ready:", {}, 1},
+            {"empty fields only", false, AppToMove, ":::", {}, 1},
+            {"oversized arrival", true, AppToMove, "NAME:" + QByteArray(69995, 'x'), {}, 2},
         };
         for (const Row& r : rows)
-            QTest::newRow(r.Name) << r.AppHosts << r.InGame << r.Input << r.Status << r.Arrivals;
+            QTest::newRow(r.Name) << r.AppHosts << (r.When != NoGame) << (r.When == PeerToMove) << r.Input << r.Status
+                                  << r.Arrivals;
     }
     void hostileInput()
     {
         QFETCH(bool, appHosts);
         QFETCH(bool, inGame);
+        QFETCH(bool, peerToMove);
         QFETCH(QByteArray, input);
         QFETCH(QString, status);
         QFETCH(int, arrivals);
@@ -611,6 +650,13 @@ private slots:
                 p.Raw.Send("MOVE: 68: 46");
                 QTRY_VERIFY_WITH_TIMEOUT(p.App.FieldEnabled(), WaitMs);
             }
+            if (peerToMove) {
+                const Line line = *FirstFreeLine(p.App.State());
+                p.App.PressLine(line.Horizontal, line.C, line.R);
+                QTRY_COMPARE_WITH_TIMEOUT(p.Raw.Received, MoveText(PressPoint(p.App.State(), line)), WaitMs);
+                p.Raw.Take();
+                QVERIFY(p.App.State().HorizontalLines(1, 1));
+            }
         }
         const QString board = BoardText(p.App.State());
         const QImage picture = p.App.Main().PlayField->Image();
@@ -619,9 +665,11 @@ private slots:
         const bool newOn = p.App.NewEnabled();
         const bool abortOn = p.App.Main().mnuGameAbort->isEnabled();
         const QStringList names{p.App.Name(0), p.App.Name(1)};
+        const QStringList scores{p.App.Main().PlayerScores[0]->text(), p.App.Main().PlayerScores[1]->text()};
         const int listCount = p.App.Main().GameList->count();
         const qsizetype boxes = p.App.Sys.Boxes.size();
         const qsizetype cues = p.App.Sys.Cues.size();
+        const QByteArray records = RecordsBytes(p.App);
         const int read = p.App.Net().Arrivals();
 
         p.Raw.SendAll(input);
@@ -634,12 +682,19 @@ private slots:
         QCOMPARE(p.App.NewEnabled(), newOn);
         QCOMPARE(p.App.Main().mnuGameAbort->isEnabled(), abortOn);
         QCOMPARE((QStringList{p.App.Name(0), p.App.Name(1)}), names);
+        QCOMPARE((QStringList{p.App.Main().PlayerScores[0]->text(), p.App.Main().PlayerScores[1]->text()}), scores);
         QCOMPARE(p.App.Main().GameList->count(), listCount);
         QCOMPARE(p.App.Sys.Boxes.size(), boxes);
         QCOMPARE(p.App.Sys.Cues.size(), cues);
+        QCOMPARE(RecordsBytes(p.App), records);
         QCOMPARE(NetGameRunning(*p.App.A), inGame);
         QVERIFY(ProbeShowsNothingSent(p));
         QVERIFY(p.Raw.Connected());
+
+        // The game goes on (or starts) and ends with one game recorded.
+        if (!inGame)
+            QVERIFY(StartRawGame(p));
+        PlayRawGameToTheEnd(p, 1);
     }
 
     void turnNamingTheOtherPlayerIsReturned()
