@@ -1,0 +1,53 @@
+// The text protocol of tessary-engine: one command a line in, exactly one
+// reply line out ("=", "= result" or "? message"). A command that fails
+// changes nothing. Pure C++ on the core: the caller owns the clock.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "ai/level.h"
+#include "engine/board.h"
+
+namespace tessary {
+
+class EngineSession {
+public:
+    // nowMs: a monotonic clock in milliseconds for the Expert's deadline;
+    // thinkMs: how long the Expert may think over one line.
+    explicit EngineSession(std::function<double()> nowMs, double thinkMs = 380);
+
+    // The reply to one command line (without its line end). A blank line
+    // gets an empty reply, which the caller does not write.
+    std::string Handle(std::string_view line);
+
+    // True once "quit" was answered.
+    bool QuitRequested() const { return quit_; }
+
+    const GameState& State() const { return state_; }
+    bool HasGame() const { return hasGame_; }
+
+private:
+    std::string New(std::string_view size);
+    std::string Level(std::string_view name);
+    std::string Seed(std::string_view value);
+    std::string Play(std::string_view direction, std::string_view column, std::string_view row);
+    std::string GenMove();
+    std::string Score() const;
+    // Draws a free line for the player to move; returns the boxes it closed.
+    int Draw(const LineRef& line);
+    double Uniform();
+
+    std::function<double()> nowMs_;
+    double thinkMs_;
+    GameState state_;
+    bool hasGame_ = false;
+    bool quit_ = false;
+    ComputerLevel level_ = ComputerLevel::Standard;
+    std::mt19937_64 random_{0};
+};
+
+}  // namespace tessary
