@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include "ai/level.h"
 #include "engine/gamestate.h"
 #include "game/platform.h"
 
@@ -36,6 +37,8 @@ struct App {
     QString WorkFile(const char* bareName) const;
 
     GameState State;
+    // The computer's level in vs-computer games, chosen while no game runs.
+    ComputerLevel Level = ComputerLevel::Standard;
     Platform& Sys;
     std::filesystem::path WorkDir;
     std::unique_ptr<frmMain> MainWindow;

@@ -1,6 +1,10 @@
 #include "game/computer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "ai/computerplayer.h"
+#include "ai/expert.h"
 #include "game/app.h"
 #include "game/drawing.h"
 #include "game/moves.h"
@@ -27,8 +31,62 @@ bool CompleteThreeSidedBox(App& app)
     return true;
 }
 
+QString ComputerName(const App& app)
+{
+    return app.Level == ComputerLevel::Expert ? QStringLiteral("Expert") : QStringLiteral("Computer");
+}
+
+std::optional<LineRef> ExpertLine(App& app)
+{
+    ExpertBudget budget;
+    budget.NowMs = [&app] { return app.Sys.NowMs(); };
+    budget.DeadlineMs = app.Sys.NowMs() + ExpertThinkMs;
+    const std::optional<LineRef> line = ChooseExpertLine(app.State, budget, [&app] { return app.Sys.Random(); });
+    // A chooser that strays must not draw over a line or off the board.
+    if (line && (!IsOnBoard(app.State, *line) || LineFlag(app.State, *line)))
+        return std::nullopt;
+    return line;
+}
+
+namespace {
+// The Expert thinks inside the pause and sleeps only what is left of it.
+// Like the pause, the thinking runs no event loop: no input or socket
+// event slips in.
+bool ExpertMove(App& app)
+{
+    GameState& s = app.State;
+    DisablePlayField(app, PointerBusy);
+    const double start = app.Sys.NowMs();
+    const std::optional<LineRef> line = ExpertLine(app);
+    const double thought = app.Sys.NowMs() - start;
+    app.Sys.Sleep(std::max(0, ComputerPauseMs - static_cast<int>(std::ceil(thought))));
+    RedrawLines(app);
+    if (!line) {
+        EnablePlayField(app);
+        return false;
+    }
+
+    float x1, y1, x2, y2;
+    LineEnds(s, *line, x1, y1, x2, y2);
+    DrawNewestLine(app, x1, y1, x2, y2);
+    LineFlag(s, *line) = True;
+    RefreshPlayField(app);
+    PlayCue(app, QStringLiteral("scratch.wav"));
+    --s.LinesLeft;
+    if (!ScoreCompletedBoxes(app)) {
+        if (IsHalfWaySnore(app))
+            app.Sys.PlaySoundCue(QStringLiteral("snore.wav"));
+        NextTurn(app);
+    }
+    EnablePlayField(app);
+    return true;
+}
+}  // namespace
+
 bool ComputerMove(App& app)
 {
+    if (app.Level == ComputerLevel::Expert)
+        return ExpertMove(app);
     GameState& s = app.State;
     DisablePlayField(app, PointerBusy);
     app.Sys.Sleep(ComputerPauseMs);

@@ -1,6 +1,12 @@
 // The computer's turn in the vs-computer mode.
 #pragma once
 
+#include <optional>
+
+#include <QString>
+
+#include "engine/board.h"
+
 namespace tessary {
 struct App;
 
@@ -10,4 +16,15 @@ bool ComputerMove(App& app);
 bool CompleteThreeSidedBox(App& app);
 
 inline constexpr int ComputerPauseMs = 500;
+// How long the Expert may think over one line; its pause sleeps the rest
+// of ComputerPauseMs, so a game keeps its rhythm.
+inline constexpr double ExpertThinkMs = 380;
+
+// The name the computer plays under at the current level ("Computer" or
+// "Expert"), which keeps the two apart in the Hall of Records.
+QString ComputerName(const App& app);
+
+// The Expert's line for the player to move, thought over for at most
+// ExpertThinkMs; nothing when no line is free.
+std::optional<LineRef> ExpertLine(App& app);
 }  // namespace tessary

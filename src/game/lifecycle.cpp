@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "game/app.h"
+#include "game/computer.h"
 #include "game/connection.h"
 #include "game/drawing.h"
 #include "game/moves.h"
@@ -70,7 +71,7 @@ void StartLocalGame(App& app)
     app.MainWindow->PlayerNames[0]->setText(QString::fromStdString(s.EnteredNames[0]));
 
     if (s.PlayMode == VsComputer) {
-        app.MainWindow->PlayerNames[1]->setText(QStringLiteral("Computer"));
+        app.MainWindow->PlayerNames[1]->setText(ComputerName(app));
     } else {
         PromptPlayerName(app, 1);
         if (s.EnteredNames[1].empty()) {

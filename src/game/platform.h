@@ -4,6 +4,7 @@
 // a script, records what was shown and played, and never sleeps.
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include <QString>
@@ -32,6 +33,13 @@ public:
 
     // A blocking pause that lets no event in.
     virtual void Sleep(int milliseconds) = 0;
+
+    // Milliseconds on a monotonic clock: how long the Expert thought, so
+    // that its pause sleeps only the rest.
+    virtual double NowMs()
+    {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
 
     // Uniform in [0, 1).
     virtual double Random() = 0;

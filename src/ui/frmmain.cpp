@@ -1,6 +1,7 @@
 #include "ui/frmmain.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -15,6 +16,7 @@
 
 #include "game/app.h"
 #include "game/connection.h"
+#include "game/levels.h"
 #include "game/lifecycle.h"
 #include "game/moves.h"
 #include "game/options.h"
@@ -74,6 +76,24 @@ void frmMain::BuildMenus()
     mnuGameNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     mnuGameOptions = mnuGame->addAction(QStringLiteral("&Options..."), this, &frmMain::mnuGameOptions_Click);
     mnuGameOptions->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuGameComputer = mnuGame->addMenu(QStringLiteral("&Computer"));
+    mnuGameComputer->setObjectName(QStringLiteral("mnuGameComputer"));
+    mnuGameComputerStandard =
+        mnuGameComputer->addAction(QStringLiteral("&Standard"), this, &frmMain::mnuGameComputerStandard_Click);
+    mnuGameComputerExpert =
+        mnuGameComputer->addAction(QStringLiteral("&Expert"), this, &frmMain::mnuGameComputerExpert_Click);
+    auto* levels = new QActionGroup(this);
+    for (QAction* level : {mnuGameComputerStandard, mnuGameComputerExpert}) {
+        level->setCheckable(true);
+        levels->addAction(level);
+    }
+    mnuGameComputerStandard->setChecked(true);
+    // The level is chosen between games only: Abort is on exactly while
+    // a game runs.
+    connect(mnuGameAbort, &QAction::enabledChanged, this, [this](bool gameRunning) {
+        mnuGameComputerStandard->setEnabled(!gameRunning);
+        mnuGameComputerExpert->setEnabled(!gameRunning);
+    });
     mnuGameExit = mnuGame->addAction(QStringLiteral("E&xit"), this, &frmMain::mnuGameExit_Click);
     mnuGameExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
 
@@ -199,6 +219,7 @@ void frmMain::Form_Load()
     RemoveSystemMenuItem(this, 2);
     LoadHallOfRecords(app_);
     SetStartupDefaults(app_.State);
+    LoadComputerLevel(app_);
 }
 
 void frmMain::FitOuterSize()
@@ -299,6 +320,8 @@ void frmMain::mnuGameAbort_Click() { AbortGame(app_, QString()); }
 void frmMain::mnuGameDisconnect_Click() { Disconnect(app_); }
 void frmMain::mnuGameNew_Click() { NewGame(app_); }
 void frmMain::mnuGameOptions_Click() { ShowOptionsDialog(app_); }
+void frmMain::mnuGameComputerStandard_Click() { SetComputerLevel(app_, ComputerLevel::Standard); }
+void frmMain::mnuGameComputerExpert_Click() { SetComputerLevel(app_, ComputerLevel::Expert); }
 void frmMain::mnuGameExit_Click() { close(); }
 void frmMain::mnuHelpContents_Click() { ShowHelpContents(app_); }
 void frmMain::mnuHelpSearchForHelpOn_Click() { ShowHelpSearch(app_); }

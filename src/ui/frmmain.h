@@ -62,6 +62,9 @@ public:
     QAction* mnuGameDisconnect = nullptr;
     QAction* mnuGameNew = nullptr;
     QAction* mnuGameOptions = nullptr;
+    QMenu* mnuGameComputer = nullptr;
+    QAction* mnuGameComputerStandard = nullptr;
+    QAction* mnuGameComputerExpert = nullptr;
     QAction* mnuGameExit = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpContents = nullptr;
@@ -83,6 +86,8 @@ private slots:
     void mnuGameDisconnect_Click();
     void mnuGameNew_Click();
     void mnuGameOptions_Click();
+    void mnuGameComputerStandard_Click();
+    void mnuGameComputerExpert_Click();
     void mnuGameExit_Click();
     void mnuHelpContents_Click();
     void mnuHelpSearchForHelpOn_Click();

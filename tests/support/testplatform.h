@@ -30,6 +30,12 @@ public:
     void Sleep(int milliseconds) override;
     double Random() override;
     void Reseed() override {}
+    // A clock that moves only by ClockStepMs at each reading, so a test
+    // knows exactly how long the Expert "thought".
+    double NowMs() override { return Clock += ClockStepMs; }
+
+    double Clock = 0;
+    double ClockStepMs = 20;
 
     // Scripted prompt answers, in order: a text as if typed and OK pressed
     // (empty text gives the default name), or nothing for the close box.
