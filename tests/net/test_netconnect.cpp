@@ -101,6 +101,19 @@ std::optional<Line> FirstFreeLine(const GameState& s)
     return std::nullopt;
 }
 
+std::optional<Line> FirstDrawnLine(const GameState& s)
+{
+    for (int r = 1; r <= s.GridSize; ++r)
+        for (int c = 1; c < s.GridSize; ++c)
+            if (s.HorizontalLines(c, r))
+                return Line{true, c, r};
+    for (int c = 1; c <= s.GridSize; ++c)
+        for (int r = 1; r < s.GridSize; ++r)
+            if (s.VerticalLines(c, r))
+                return Line{false, c, r};
+    return std::nullopt;
+}
+
 // Where NetSide::PressLine presses: whole pixels on the 6 x 6 board.
 QPoint PressPoint(const GameState& s, const Line& l)
 {
@@ -139,7 +152,9 @@ QByteArray RecordsBytes(NetSide& side)
 // the first free line on its turn, and checks every text each way byte for
 // byte, the winner's box and (on a host App) the pair's record line, which
 // must count `recordGames` games for the pair. Counts the lines drawn.
-void PlayRawGameToTheEnd(RawPair& p, int recordGames, int* moves = nullptr)
+// A misbehaving peer also sends, before every line, a GAMEOVER and a MOVE on
+// a line already drawn, each of which must change nothing.
+void PlayRawGameToTheEnd(RawPair& p, int recordGames, int* moves = nullptr, bool misbehave = false)
 {
     const GameState& s = p.App.State();
     const bool appHosts = p.AppHosts;
@@ -148,6 +163,21 @@ void PlayRawGameToTheEnd(RawPair& p, int recordGames, int* moves = nullptr)
     const QByteArray rawName = appHosts ? "Bob" : "Ann";
     bool appToMove = s.CurrentPlayer == appPlayer;
     while (s.LinesLeft > 0) {
+        if (misbehave) {
+            QList<QByteArray> bad{"GAMEOVER:"};
+            if (const std::optional<Line> drawn = FirstDrawnLine(s))
+                bad << MoveText(PressPoint(s, *drawn));
+            const QString board = BoardText(s);
+            for (const QByteArray& text : bad) {
+                const int read = p.App.Net().Arrivals();
+                p.Raw.SendAll(text);
+                QTRY_VERIFY_WITH_TIMEOUT(p.App.Net().Arrivals() > read, WaitMs);
+            }
+            QCOMPARE(BoardText(s), board);
+            QVERIFY(p.App.Sys.Boxes.empty());
+            QCOMPARE(RecordsBytes(p.App), QByteArray());
+            QVERIFY(NetGameRunning(*p.App.A));
+        }
         const Line line = *FirstFreeLine(s);
         const QPoint at = PressPoint(s, line);
         const int scoresBefore = s.Scores[0] + s.Scores[1];
@@ -479,6 +509,27 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(moves, 60);
+    }
+
+    // A peer that sends GAMEOVER and a MOVE on a drawn line before every
+    // line of a whole game: the game ends once, with the one box for the
+    // real winner and one game recorded.
+    void peerMisbehavingAtEveryStep_data()
+    {
+        QTest::addColumn<bool>("appHosts");
+        QTest::newRow("app hosts") << true;
+        QTest::newRow("app joins") << false;
+    }
+    void peerMisbehavingAtEveryStep()
+    {
+        QFETCH(bool, appHosts);
+        RawPair p;
+        QVERIFY(OpenRawPair(p, appHosts));
+        QVERIFY(StartRawGame(p));
+        PlayRawGameToTheEnd(p, 1, nullptr, true);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(p.App.Sys.Boxes.size(), 1);
     }
 
     void abortTexts_data()
