@@ -63,6 +63,11 @@ for cue in "$BUILD"/play/*.wav; do
 done
 [ -z "$(find "$sounds" -type f ! -name '*.wav')" ] || fail "files other than cues in $sounds"
 
+# The engine program, beside the game, answering its protocol.
+[ -x "$BIN/tessary-engine" ] || fail "the engine program is not installed"
+[ "$(printf 'new 3\nplay h 1 1\nscore\n' | "$BIN/tessary-engine")" = "$(printf '=\n= 0\n= 0 0 2')" ] ||
+  fail "the installed engine does not answer its protocol"
+
 # The launcher, with a stand-in for the game that notes where it runs.
 cat > "$BIN/tessary" <<'EOF'
 #!/bin/sh
