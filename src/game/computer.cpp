@@ -3,6 +3,7 @@
 #include "ai/computerplayer.h"
 #include "game/app.h"
 #include "game/drawing.h"
+#include "game/history.h"
 #include "game/moves.h"
 #include "ui/playfield.h"
 
@@ -32,9 +33,13 @@ bool ComputerMove(App& app)
     GameState& s = app.State;
     DisablePlayField(app, PointerBusy);
     app.Sys.Sleep(ComputerPauseMs);
+    // Taken before the previous newest line turns black; every line the
+    // computer draws is recorded, so Undo can take it back.
+    BoardPosition before = CapturePosition(app);
     RedrawLines(app);
 
     if (CompleteThreeSidedBox(app)) {
+        RecordLine(app, std::move(before));
         ScoreCompletedBoxes(app);
         EnablePlayField(app);
         return true;
@@ -48,6 +53,7 @@ bool ComputerMove(App& app)
         return false;
     }
 
+    RecordLine(app, std::move(before));
     float x1, y1, x2, y2;
     LineEnds(s, *line, x1, y1, x2, y2);
     DrawNewestLine(app, x1, y1, x2, y2);

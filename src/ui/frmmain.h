@@ -61,6 +61,8 @@ public:
     QAction* mnuGameAbort = nullptr;
     QAction* mnuGameDisconnect = nullptr;
     QAction* mnuGameNew = nullptr;
+    QAction* mnuGameUndo = nullptr;
+    QAction* mnuGameRedo = nullptr;
     QAction* mnuGameOptions = nullptr;
     QAction* mnuGameExit = nullptr;
     QMenu* mnuHelp = nullptr;
@@ -78,10 +80,15 @@ protected:
 
 private slots:
     void PlayField_MouseDown(int button, int shift, float x, float y);
+    void PlayField_MouseMove(float x, float y);
+    void PlayField_MouseLeave();
+    void PlayField_KeyDown(int key, int shift);
     void tbToolBar_ButtonClick(QAction* button);
     void mnuGameAbort_Click();
     void mnuGameDisconnect_Click();
     void mnuGameNew_Click();
+    void mnuGameUndo_Click();
+    void mnuGameRedo_Click();
     void mnuGameOptions_Click();
     void mnuGameExit_Click();
     void mnuHelpContents_Click();
