@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a desktop
-# needs: a desktop entry that validates and starts an installed program, its
-# icons, the help file, the cue files; and that the launcher runs the game
+# needs: a desktop entry that validates and starts an installed program, the
+# metainfo under the entry's name, the manual pages, its icons, the help
+# file, the cue files; and that the launcher runs the game
 # in the player's own directory with copies of the cues.
 # Usage: test_install.sh BUILD_DIR BINDIR DATADIR MANDIR APP_ID (the
 # directories relative to the prefix).
