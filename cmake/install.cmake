@@ -1,7 +1,8 @@
 # Installing Tessary where a desktop expects it: the program (its rule is in
 # src/CMakeLists.txt), the launcher that the desktop entry starts, the help,
-# the sound cues, the desktop entry and the icons; and a Debian package of
-# all that through CPack (`cpack -G DEB` in the build directory).
+# the sound cues, the desktop entry, the software centre's metainfo, the
+# icons and the manual pages; and a Debian package of all that through CPack
+# (`cpack -G DEB` in the build directory).
 if(TESSARY_CORE_ONLY)
   return()
 endif()
@@ -24,8 +25,15 @@ install(DIRECTORY ${PROJECT_BINARY_DIR}/play/
   DESTINATION ${CMAKE_INSTALL_DATADIR}/tessary/sounds
   FILES_MATCHING PATTERN "*.wav")
 
-install(FILES ${PROJECT_SOURCE_DIR}/assets/tessary.desktop
+# The desktop entry and the metainfo share one reverse-DNS name (TESSARY_APP_ID,
+# set in the top CMakeLists.txt), which is also the program's desktop file name.
+install(FILES ${PROJECT_SOURCE_DIR}/assets/${TESSARY_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/assets/${TESSARY_APP_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Every page in assets/man, by its section's suffix.
+file(GLOB TESSARY_MAN6_PAGES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/man/*.6)
+install(FILES ${TESSARY_MAN6_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/icons/hicolor
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/tessary.svg

@@ -15,8 +15,9 @@ PACKAGES=(
   fonts-dejavu-core fonts-liberation2
   # seeing and driving a real window
   xvfb xauth xdotool imagemagick x11-utils
-  # packaging and desktop integration
-  desktop-file-utils dpkg-dev file
+  # packaging and desktop integration: validating the desktop entry and the
+  # metainfo, checking the manual pages
+  desktop-file-utils dpkg-dev file appstream man-db groff-base
 )
 
 missing=()

@@ -10,6 +10,8 @@
 
 #include "ai/level.h"
 #include "engine/gamestate.h"
+#include "game/history.h"
+#include "game/overlay.h"
 #include "game/platform.h"
 
 class frmMain;
@@ -43,6 +45,8 @@ struct App {
     std::filesystem::path WorkDir;
     std::unique_ptr<frmMain> MainWindow;
     std::unique_ptr<NetConnection> Net;
+    MoveHistory History;
+    OverlayState Overlay;
 
 private:
     std::unique_ptr<frmOptions> options_;

@@ -7,6 +7,7 @@
 #include "ai/expert.h"
 #include "game/app.h"
 #include "game/drawing.h"
+#include "game/history.h"
 #include "game/moves.h"
 #include "ui/playfield.h"
 
@@ -60,12 +61,14 @@ bool ExpertMove(App& app)
     const std::optional<LineRef> line = ExpertLine(app);
     const double thought = app.Sys.NowMs() - start;
     app.Sys.Sleep(std::max(0, ComputerPauseMs - static_cast<int>(std::ceil(thought))));
+    BoardPosition before = CapturePosition(app);
     RedrawLines(app);
     if (!line) {
         EnablePlayField(app);
         return false;
     }
 
+    RecordLine(app, std::move(before));
     float x1, y1, x2, y2;
     LineEnds(s, *line, x1, y1, x2, y2);
     DrawNewestLine(app, x1, y1, x2, y2);
@@ -90,9 +93,13 @@ bool ComputerMove(App& app)
     GameState& s = app.State;
     DisablePlayField(app, PointerBusy);
     app.Sys.Sleep(ComputerPauseMs);
+    // Taken before the previous newest line turns black; every line the
+    // computer draws is recorded, so Undo can take it back.
+    BoardPosition before = CapturePosition(app);
     RedrawLines(app);
 
     if (CompleteThreeSidedBox(app)) {
+        RecordLine(app, std::move(before));
         ScoreCompletedBoxes(app);
         EnablePlayField(app);
         return true;
@@ -106,6 +113,7 @@ bool ComputerMove(App& app)
         return false;
     }
 
+    RecordLine(app, std::move(before));
     float x1, y1, x2, y2;
     LineEnds(s, *line, x1, y1, x2, y2);
     DrawNewestLine(app, x1, y1, x2, y2);

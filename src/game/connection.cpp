@@ -7,8 +7,10 @@
 
 #include "game/app.h"
 #include "game/drawing.h"
+#include "game/history.h"
 #include "game/lifecycle.h"
 #include "game/moves.h"
+#include "game/overlay.h"
 #include "game/records.h"
 #include "net/codepage_text.h"
 #include "net/connection.h"
@@ -133,6 +135,8 @@ void Disconnect(App& app)
 {
     GameState& s = app.State;
     frmMain& window = *app.MainWindow;
+    EndHistory(app);
+    ClearHint(app);
     s.PlayMode = VsComputer;
     s.EnteredNames[0].clear();
     s.EnteredNames[1].clear();

@@ -1,6 +1,9 @@
 #include "game/drawing.h"
 
 #include "game/app.h"
+#include "game/hint.h"
+#include "game/history.h"
+#include "game/overlay.h"
 #include "ui/frmmain.h"
 #include "ui/playfield.h"
 
@@ -10,6 +13,7 @@ void DrawDots(App& app)
 {
     PlayField& field = *app.MainWindow->PlayField;
     const GameState& s = app.State;
+    app.History.Newest.reset();
     field.Clear();
     field.SetPenWidth(5);
     const float step = s.DotSpacing;
@@ -29,6 +33,7 @@ void RedrawLines(App& app)
     const GameState& s = app.State;
     const int n = s.GridSize;
     const int sp = s.DotSpacing;
+    app.History.Newest.reset();
     for (int c = 1; c <= n - 1; ++c)
         for (int r = 1; r <= n; ++r)
             if (s.HorizontalLines(c, r))
@@ -46,6 +51,7 @@ void EnablePlayField(App& app)
     PlayField& field = *app.MainWindow->PlayField;
     field.SetInputEnabled(true);
     field.SetPointer(PointerPen);
+    UpdateTurnAids(app);
     field.Refresh();
 }
 
@@ -60,26 +66,41 @@ void DisablePlayField(App& app, int pointerCode)
 void DrawNewestLine(App& app, float x1, float y1, float x2, float y2)
 {
     app.MainWindow->PlayField->Line(x1, y1, x2, y2, ColourGreen);
+    app.History.Newest = NewestMark{x1, y1, x2, y2};
+    ClearHint(app);
 }
 
 void FillBox(App& app, int c, int r)
+{
+    FillBox(app, c, r, app.State.PlayerColors[app.State.CurrentPlayer & 1]);
+}
+
+void FillBox(App& app, int c, int r, std::int32_t colour)
 {
     PlayField& field = *app.MainWindow->PlayField;
     const int s = app.State.DotSpacing;
     const int w = field.PenWidth();
     field.FilledRect(static_cast<float>(c * s + w + 1), static_cast<float>(r * s + w + 1),
-                     static_cast<float>((c + 1) * s - w - 1), static_cast<float>((r + 1) * s - w - 1),
-                     app.State.PlayerColors[app.State.CurrentPlayer & 1]);
+                     static_cast<float>((c + 1) * s - w - 1), static_cast<float>((r + 1) * s - w - 1), colour);
 }
 
 void RefreshPlayField(App& app)
 {
+    UpdateTurnAids(app);
     app.MainWindow->PlayField->Refresh();
 }
 
 void RefreshMainWindow(App& app)
 {
+    UpdateTurnAids(app);
     app.MainWindow->repaint();
+}
+
+void UpdateTurnAids(App& app)
+{
+    UpdateOverlay(app);
+    UpdateUndoCommands(app);
+    UpdateHintCommand(app);
 }
 
 }  // namespace tessary

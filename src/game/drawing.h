@@ -11,10 +11,18 @@ void RedrawLines(App& app);
 void EnablePlayField(App& app);
 void DisablePlayField(App& app, int pointerCode);
 
-// The newest line, green, from one dot to the other.
+// The newest line, green, from one dot to the other. Any hint goes: a line
+// has been drawn.
 void DrawNewestLine(App& app, float x1, float y1, float x2, float y2);
-// The fill of box (c, r) in the current player's colour, inset by pen width + 1.
+// The fill of box (c, r) in the current player's colour, or in `colour`,
+// inset by pen width + 1.
 void FillBox(App& app, int c, int r);
+void FillBox(App& app, int c, int r, std::int32_t colour);
+// Both bring the overlay and the Undo and Redo commands up to date first.
 void RefreshPlayField(App& app);
 void RefreshMainWindow(App& app);
+
+// What depends on the turn beside the board: the overlay and the enabled
+// state of Undo and Redo.
+void UpdateTurnAids(App& app);
 }  // namespace tessary

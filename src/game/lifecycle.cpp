@@ -7,9 +7,11 @@
 #include "game/computer.h"
 #include "game/connection.h"
 #include "game/drawing.h"
+#include "game/history.h"
 #include "game/moves.h"
 #include "game/netgame.h"
 #include "game/options.h"
+#include "game/overlay.h"
 #include "game/records.h"
 #include "ui/frmmain.h"
 #include "ui/playfield.h"
@@ -37,6 +39,8 @@ void PromptPlayerName(App& app, int player)
 
 void NewGame(App& app)
 {
+    EndHistory(app);
+    ClearHint(app);
     DisableSizeAndModeChoices(app);
     switch (app.State.PlayMode) {
     case SharedMouse:
@@ -87,13 +91,18 @@ void StartLocalGame(App& app)
     s.PlayerColors[1] = ColourBlue;
     app.MainWindow->mnuGameAbort->setEnabled(true);
     SetNewEnabled(app, false);
+    StartHistory(app, true);
     DrawDots(app);
+    PrepareOverlayForNewGame(app);
     EnablePlayField(app);
 }
 
 void EndLocalGame(App& app)
 {
     const GameState& s = app.State;
+    // A finished game is recorded and cannot be taken back.
+    EndHistory(app);
+    ClearHint(app);
     SetOptionsCommandEnabled(app, true);
     app.MainWindow->mnuGameAbort->setEnabled(false);
     SetStatus(app, QStringLiteral("Game Over"));
@@ -119,6 +128,8 @@ void AnnounceWinner(App& app, int winner, int wins0, int wins1, const QString& c
 void AbortGame(App& app, const QString& text)
 {
     GameState& s = app.State;
+    EndHistory(app);
+    ClearHint(app);
     app.MainWindow->mnuGameAbort->setEnabled(false);
     SetStatus(app, QStringLiteral("Game Aborted"));
     DisablePlayField(app, PointerNoDrop);

@@ -7,6 +7,7 @@
 #include "game/app.h"
 #include "game/computer.h"
 #include "game/drawing.h"
+#include "game/history.h"
 #include "game/lifecycle.h"
 #include "game/netgame.h"
 #include "ui/frmmain.h"
@@ -50,6 +51,8 @@ void StartFirstTurn(App& app)
 void PlayMoveAt(App& app, int /*button*/, int /*shift*/, float x, float y)
 {
     GameState& s = app.State;
+    // Taken before the previous newest line turns black, for Undo.
+    BoardPosition before = CapturePosition(app);
     RedrawLines(app);
 
     const std::optional<PressResolution> press = ResolvePress(s, x, y);
@@ -65,6 +68,7 @@ void PlayMoveAt(App& app, int /*button*/, int /*shift*/, float x, float y)
         app.Sys.MessageBox(app.MainWindow.get(), QStringLiteral("That move is already taken."),
                            QStringLiteral("Illegal Move"), BoxIcon::Critical);
     } else {
+        RecordLine(app, std::move(before));
         --s.LinesLeft;
         DrawNewestLine(app, press->Nearest.X, press->Nearest.Y, press->Second.X, press->Second.Y);
         flag = True;
@@ -92,6 +96,7 @@ bool ScoreCompletedBoxes(App& app)
     ForEachNewlyCompletedBox(s, [&](int c, int r) {
         const std::size_t player = s.CurrentPlayer & 1;
         s.BoxOwned(c, r) = True;
+        app.History.Owners.Set(c, r, static_cast<int>(player));
         ++s.Scores[player];
         app.MainWindow->PlayerScores[player]->setText(QString::number(s.Scores[player]));
         FillBox(app, c, r);

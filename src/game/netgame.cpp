@@ -5,8 +5,10 @@
 #include "game/app.h"
 #include "game/connection.h"
 #include "game/drawing.h"
+#include "game/history.h"
 #include "game/lifecycle.h"
 #include "game/moves.h"
+#include "game/overlay.h"
 #include "game/records.h"
 #include "net/connection.h"
 #include "net/message_text.h"
@@ -46,7 +48,9 @@ void ResetNetBoard(App& app)
     s.PlayerColors[0] = ColourRed;
     s.PlayerColors[1] = ColourBlue;
     app.MainWindow->mnuGameAbort->setEnabled(true);
+    StartHistory(app, false);
     DrawDots(app);
+    PrepareOverlayForNewGame(app);
     Connection(app).GameRunning = true;
 }
 
@@ -76,6 +80,7 @@ void EndNetGame(App& app)
 {
     const GameState& s = app.State;
     StopNetGame(app);
+    ClearHint(app);
     app.MainWindow->mnuGameAbort->setEnabled(false);
     SetStatus(app, QStringLiteral("Game Over"));
     DisablePlayField(app, PointerNoDrop);

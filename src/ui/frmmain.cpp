@@ -17,9 +17,13 @@
 #include "game/app.h"
 #include "game/connection.h"
 #include "game/levels.h"
+#include "game/hint.h"
+#include "game/history.h"
+#include "game/keyboard.h"
 #include "game/lifecycle.h"
 #include "game/moves.h"
 #include "game/options.h"
+#include "game/overlay.h"
 #include "game/records.h"
 #include "ui/artwork.h"
 #include "ui/helpmenu.h"
@@ -36,6 +40,18 @@ QFont NameFont()
     font.setPointSize(12);
     font.setBold(true);
     return font;
+}
+
+// The platform's Redo keys, and both of the common ones whatever the
+// desktop: Ctrl+Shift+Z and Ctrl+Y.
+QList<QKeySequence> RedoShortcuts()
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (!keys.contains(key))
+            keys.append(key);
+    return keys;
 }
 
 QFrame* SolidSquare(QWidget* parent, const QColor& colour, int x, int y)
@@ -74,6 +90,15 @@ void frmMain::BuildMenus()
     mnuGameDisconnect->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     mnuGameNew = mnuGame->addAction(QStringLiteral("&New"), this, &frmMain::mnuGameNew_Click);
     mnuGameNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuGame->addSeparator();
+    mnuGameUndo = mnuGame->addAction(QStringLiteral("&Undo"), this, &frmMain::mnuGameUndo_Click);
+    mnuGameUndo->setShortcuts(QKeySequence::Undo);
+    mnuGameRedo = mnuGame->addAction(QStringLiteral("&Redo"), this, &frmMain::mnuGameRedo_Click);
+    mnuGameRedo->setShortcuts(RedoShortcuts());
+    mnuGameHint = mnuGame->addAction(QStringLiteral("&Hint"), this, &frmMain::mnuGameHint_Click);
+    mnuGameHint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    mnuGameHint->setEnabled(false);
+    mnuGame->addSeparator();
     mnuGameOptions = mnuGame->addAction(QStringLiteral("&Options..."), this, &frmMain::mnuGameOptions_Click);
     mnuGameOptions->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuGameComputer = mnuGame->addMenu(QStringLiteral("&Computer"));
@@ -104,7 +129,8 @@ void frmMain::BuildMenus()
     mnuHelpBar0 = mnuHelp->addSeparator();
     mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About "), this, &frmMain::mnuHelpAbout_Click);
 
-    for (QAction* action : {mnuGameAbort, mnuGameDisconnect, mnuGameNew, mnuGameOptions, mnuGameExit})
+    for (QAction* action : {mnuGameAbort, mnuGameDisconnect, mnuGameNew, mnuGameUndo, mnuGameRedo, mnuGameHint,
+                            mnuGameOptions, mnuGameExit})
         action->setShortcutContext(Qt::WindowShortcut);
 }
 
@@ -147,7 +173,11 @@ void frmMain::BuildControls()
 
     PlayField = new tessary::PlayField(Frame2);
     PlayField->setObjectName(QStringLiteral("PlayField"));
+    PlayField->setAccessibleName(QStringLiteral("Play field"));
     connect(PlayField, &PlayField::MouseDown, this, &frmMain::PlayField_MouseDown);
+    connect(PlayField, &PlayField::MouseMove, this, &frmMain::PlayField_MouseMove);
+    connect(PlayField, &PlayField::MouseLeave, this, &frmMain::PlayField_MouseLeave);
+    connect(PlayField, &PlayField::KeyDown, this, &frmMain::PlayField_KeyDown);
 
     Frame1 = new QFrame(central);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -173,12 +203,16 @@ void frmMain::BuildControls()
         PlayerScores[k]->setGeometry(120, 16 + 24 * k, 33, 17);
         PlayerScores[k]->setFont(font);
         PlayerScores[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const QString who = k == 0 ? QStringLiteral("First player") : QStringLiteral("Second player");
+        PlayerNames[k]->setAccessibleName(who + QStringLiteral("'s name"));
+        PlayerScores[k]->setAccessibleName(who + QStringLiteral("'s score"));
     }
 
     GameFrame = new QGroupBox(QStringLiteral("Hall of Records"), Frame1);
     GameFrame->setObjectName(QStringLiteral("GameFrame"));
     GameList = new QListWidget(GameFrame);
     GameList->setObjectName(QStringLiteral("GameList"));
+    GameList->setAccessibleName(QStringLiteral("Hall of Records"));
     {
         QPalette palette = GameList->palette();
         for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -215,6 +249,7 @@ void frmMain::Form_Load()
     FitOuterSize();
     mnuGameAbort->setEnabled(false);
     mnuGameDisconnect->setEnabled(false);
+    UpdateUndoCommands(app_);
     RemoveSystemMenuItem(this, 4);
     RemoveSystemMenuItem(this, 2);
     LoadHallOfRecords(app_);
@@ -303,6 +338,10 @@ void frmMain::PlayField_MouseDown(int button, int shift, float x, float y)
     PlayMoveAt(app_, button, shift, x, y);
 }
 
+void frmMain::PlayField_MouseMove(float x, float y) { PointerMovedOver(app_, x, y); }
+void frmMain::PlayField_MouseLeave() { PointerLeftField(app_); }
+void frmMain::PlayField_KeyDown(int key, int shift) { PlayFieldKeyDown(app_, key, shift); }
+
 void frmMain::tbToolBar_ButtonClick(QAction* button)
 {
     // A failure inside the command must not escape the toolbar.
@@ -319,6 +358,9 @@ void frmMain::tbToolBar_ButtonClick(QAction* button)
 void frmMain::mnuGameAbort_Click() { AbortGame(app_, QString()); }
 void frmMain::mnuGameDisconnect_Click() { Disconnect(app_); }
 void frmMain::mnuGameNew_Click() { NewGame(app_); }
+void frmMain::mnuGameUndo_Click() { UndoMove(app_); }
+void frmMain::mnuGameRedo_Click() { RedoMove(app_); }
+void frmMain::mnuGameHint_Click() { ShowHintForPlayerToMove(app_); }
 void frmMain::mnuGameOptions_Click() { ShowOptionsDialog(app_); }
 void frmMain::mnuGameComputerStandard_Click() { SetComputerLevel(app_, ComputerLevel::Standard); }
 void frmMain::mnuGameComputerExpert_Click() { SetComputerLevel(app_, ComputerLevel::Expert); }

@@ -61,6 +61,9 @@ public:
     QAction* mnuGameAbort = nullptr;
     QAction* mnuGameDisconnect = nullptr;
     QAction* mnuGameNew = nullptr;
+    QAction* mnuGameUndo = nullptr;
+    QAction* mnuGameRedo = nullptr;
+    QAction* mnuGameHint = nullptr;
     QAction* mnuGameOptions = nullptr;
     QMenu* mnuGameComputer = nullptr;
     QAction* mnuGameComputerStandard = nullptr;
@@ -81,10 +84,16 @@ protected:
 
 private slots:
     void PlayField_MouseDown(int button, int shift, float x, float y);
+    void PlayField_MouseMove(float x, float y);
+    void PlayField_MouseLeave();
+    void PlayField_KeyDown(int key, int shift);
     void tbToolBar_ButtonClick(QAction* button);
     void mnuGameAbort_Click();
     void mnuGameDisconnect_Click();
     void mnuGameNew_Click();
+    void mnuGameUndo_Click();
+    void mnuGameRedo_Click();
+    void mnuGameHint_Click();
     void mnuGameOptions_Click();
     void mnuGameComputerStandard_Click();
     void mnuGameComputerExpert_Click();

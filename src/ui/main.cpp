@@ -11,7 +11,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessary"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("tessary"));
+    // Desktops match the window to the menu entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TESSARY_APP_ID));
 
     tessary::RealPlatform platform;
     tessary::App app(platform);

@@ -1,5 +1,6 @@
 #include "ui/playfield.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -13,7 +14,36 @@ PlayField::PlayField(QWidget* parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     SetPointer(PointerNoDrop);
+    // Tab and a click give it the keyboard; moves feed the preview.
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
 }
+
+namespace {
+int ShiftState(Qt::KeyboardModifiers modifiers)
+{
+    int shift = 0;
+    if (modifiers & Qt::ShiftModifier)
+        shift |= 1;
+    if (modifiers & Qt::ControlModifier)
+        shift |= 2;
+    if (modifiers & Qt::AltModifier)
+        shift |= 4;
+    return shift;
+}
+
+// A line of the overlay stops short of the dots at its ends, so the dots
+// stay whole under it.
+QLineF BetweenDots(const QLineF& line)
+{
+    const qreal inset = 3;
+    const qreal length = line.length();
+    if (length <= 2 * inset)
+        return line;
+    const QPointF step = (line.p2() - line.p1()) * (inset / length);
+    return {line.p1() + step, line.p2() - step};
+}
+}  // namespace
 
 QColor PlayField::FromColourValue(std::int32_t value)
 {
@@ -110,21 +140,72 @@ void PlayField::paintEvent(QPaintEvent* event)
     QPainter p(this);
     p.drawImage(event->rect(), image_, QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),
                                                QSizeF(event->rect().size()) * image_.devicePixelRatio()));
+    PaintOverlay(p);
+}
+
+void PlayField::SetOverlay(const OverlayMarks& marks)
+{
+    if (marks == overlay_)
+        return;
+    overlay_ = marks;
+    update();
+}
+
+void PlayField::PaintOverlay(QPainter& p) const
+{
+    if (overlay_ == OverlayMarks{})
+        return;
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setBrush(Qt::NoBrush);
+    if (overlay_.Hint) {
+        p.setPen(QPen(HintColour, penWidth_, Qt::DashLine, Qt::FlatCap));
+        p.drawLine(BetweenDots(*overlay_.Hint));
+    }
+    if (overlay_.Preview) {
+        p.setPen(QPen(PreviewColour, penWidth_, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(BetweenDots(*overlay_.Preview));
+    }
+    if (overlay_.Ring) {
+        p.setPen(QPen(PreviewColour, 2));
+        p.drawEllipse(*overlay_.Ring, RingRadius, RingRadius);
+    }
 }
 
 void PlayField::mousePressEvent(QMouseEvent* event)
 {
     if (!inputEnabled_)
         return;
-    int shift = 0;
-    if (event->modifiers() & Qt::ShiftModifier)
-        shift |= 1;
-    if (event->modifiers() & Qt::ControlModifier)
-        shift |= 2;
-    if (event->modifiers() & Qt::AltModifier)
-        shift |= 4;
     const QPointF pos = event->position();
-    emit MouseDown(static_cast<int>(event->button()), shift, static_cast<float>(pos.x()), static_cast<float>(pos.y()));
+    emit MouseDown(static_cast<int>(event->button()), ShiftState(event->modifiers()), static_cast<float>(pos.x()),
+                   static_cast<float>(pos.y()));
+}
+
+void PlayField::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF pos = event->position();
+    emit MouseMove(static_cast<float>(pos.x()), static_cast<float>(pos.y()));
+}
+
+void PlayField::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    emit MouseLeave();
+}
+
+void PlayField::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        emit KeyDown(event->key(), ShiftState(event->modifiers()));
+        event->accept();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        break;
+    }
 }
 
 }  // namespace tessary

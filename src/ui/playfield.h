@@ -4,14 +4,26 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include <QImage>
+#include <QLineF>
+#include <QPointF>
 #include <QWidget>
 
 namespace tessary {
 
 // Pointer codes of the play field.
 enum PointerCode : std::int16_t { PointerPen = 99, PointerNoDrop = 12, PointerBusy = 11 };
+
+// Transient marks painted over the picture, never into it: the preview of
+// the line a press would draw, a hint line and the keyboard cursor's ring.
+struct OverlayMarks {
+    std::optional<QLineF> Preview;
+    std::optional<QLineF> Hint;
+    std::optional<QPointF> Ring;
+    friend bool operator==(const OverlayMarks&, const OverlayMarks&) = default;
+};
 
 class PlayField : public QWidget {
     Q_OBJECT
@@ -37,21 +49,38 @@ public:
 
     static QColor FromColourValue(std::int32_t value);
 
+    // The overlay; a change is painted at the next repaint.
+    void SetOverlay(const OverlayMarks& marks);
+    const OverlayMarks& Overlay() const { return overlay_; }
+
+    static inline const QColor PreviewColour{200, 200, 200};
+    static inline const QColor HintColour{255, 140, 0};
+    static constexpr qreal RingRadius = 7;
+
 signals:
     void MouseDown(int button, int shift, float x, float y);
+    void MouseMove(float x, float y);
+    void MouseLeave();
+    // Arrow keys only; shift as for MouseDown (1 Shift, 2 Ctrl, 4 Alt).
+    void KeyDown(int key, int shift);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void EnsureImage() const;
+    void PaintOverlay(QPainter& painter) const;
 
     mutable QImage image_;
     int penWidth_ = 3;
     bool inputEnabled_ = false;
     int pointer_ = PointerNoDrop;
+    OverlayMarks overlay_;
 };
 
 }  // namespace tessary

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a desktop
-# needs: a desktop entry that validates and starts an installed program, its
-# icons, the help file, the cue files; and that the launcher runs the game
+# needs: a desktop entry that validates and starts an installed program, the
+# metainfo under the entry's name, the manual pages, its icons, the help
+# file, the cue files; and that the launcher runs the game
 # in the player's own directory with copies of the cues.
-# Usage: test_install.sh BUILD_DIR BINDIR DATADIR (the last two relative).
+# Usage: test_install.sh BUILD_DIR BINDIR DATADIR MANDIR APP_ID (the
+# directories relative to the prefix).
 set -euo pipefail
 BUILD="$1"
 BINDIR="$2"
 DATADIR="$3"
+MANDIR="$4"
+APP_ID="$5"
 
 if ! command -v desktop-file-validate >/dev/null; then
   echo "SKIPPED: desktop-file-validate is not installed (scripts/install-deps.sh brings it)"
@@ -23,7 +27,7 @@ BIN="$PREFIX/$BINDIR"
 SHARE="$PREFIX/$DATADIR"
 
 # The desktop entry.
-entry="$SHARE/applications/tessary.desktop"
+entry="$SHARE/applications/$APP_ID.desktop"
 [ -f "$entry" ] || fail "no desktop entry at $entry"
 desktop-file-validate "$entry" || fail "the desktop entry does not validate"
 value() { sed -n "s/^$1=//p" "$entry" | head -n 1; }
@@ -37,6 +41,19 @@ esac
 tryexec="$(value TryExec)"
 [ -z "$tryexec" ] || [ -x "$BIN/$tryexec" ] || fail "TryExec names $tryexec, which is not installed"
 [ -x "$BIN/tessary" ] || fail "the program itself is not installed"
+
+# The software centre's description of it, under the entry's name.
+metainfo="$SHARE/metainfo/$APP_ID.metainfo.xml"
+[ -f "$metainfo" ] || fail "no metainfo at $metainfo"
+grep -q "<id>$APP_ID</id>" "$metainfo" || fail "the metainfo's id is not $APP_ID"
+grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" ||
+  fail "the metainfo does not launch $APP_ID.desktop"
+
+# The manual pages, one for each page in the source tree.
+for page in "$(dirname "$0")"/../../assets/man/*.6; do
+  [ -f "$PREFIX/$MANDIR/man6/$(basename "$page")" ] || fail "manual page $(basename "$page") is not installed"
+done
+[ -f "$PREFIX/$MANDIR/man6/tessary.6" ] || fail "no tessary(6)"
 
 # Its icon, in the hicolor theme, at the size each folder says.
 icon="$(value Icon)"

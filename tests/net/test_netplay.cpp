@@ -8,6 +8,8 @@
 
 #include "engine/board.h"
 #include "game/connection.h"
+#include "game/history.h"
+#include "game/hint.h"
 #include "game/lifecycle.h"
 #include "game/netgame.h"
 #include "netfixture.h"
@@ -580,6 +582,39 @@ private slots:
         QCOMPARE(p.Host.State().PlayMode, VsComputer);
         QVERIFY(!p.Host.Net().HasPeer());
         QCOMPARE(Count(p.Wire->HostToJoiner, "RECORD:"), 1);
+    }
+
+    // Shift+arrow sends the same MOVE as a press at the line's middle, on
+    // either side; Undo, Redo and Hint stay off in a network game
+    // throughout, even on this side's own turn.
+    void keysPlayAndUndoStaysOff()
+    {
+        Pair p;
+        QVERIFY(ConnectPair(p));
+        NewGame(*p.Host.A);
+        QTRY_VERIFY_WITH_TIMEOUT(p.Host.FieldEnabled(), WaitMs);
+        const auto undoOff = [](NetSide& side) {
+            return !side.Main().mnuGameUndo->isEnabled() && !side.Main().mnuGameRedo->isEnabled()
+                && !side.Main().mnuGameHint->isEnabled();
+        };
+        QVERIFY(undoOff(p.Host) && undoOff(p.Joiner));
+
+        QTest::keyClick(p.Host.Main().PlayField, Qt::Key_Right, Qt::ShiftModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(p.Joiner.State().HorizontalLines(1, 1), WaitMs);
+        QVERIFY(p.Wire->HostToJoiner.contains("MOVE: 69: 46"));
+        QTRY_VERIFY_WITH_TIMEOUT(p.Joiner.FieldEnabled(), WaitMs);
+        QVERIFY(undoOff(p.Host) && undoOff(p.Joiner));
+
+        QTest::keyClick(p.Joiner.Main().PlayField, Qt::Key_Down, Qt::ShiftModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(p.Host.State().VerticalLines(1, 1), WaitMs);
+        QVERIFY(p.Wire->JoinerToHost.contains("MOVE: 46: 69"));
+        QTRY_VERIFY_WITH_TIMEOUT(p.Host.FieldEnabled(), WaitMs);
+        QVERIFY(undoOff(p.Host) && undoOff(p.Joiner));
+        UndoMove(*p.Host.A);
+        QVERIFY(p.Host.State().VerticalLines(1, 1));
+        // Asked for anyway (Ctrl+H reaches no disabled item): nothing shows.
+        ShowHintForPlayerToMove(*p.Host.A);
+        QVERIFY(!p.Host.Main().PlayField->Overlay().Hint);
     }
 };
 

@@ -1,0 +1,33 @@
+#include "game/hint.h"
+
+#include <QAction>
+
+#include "game/app.h"
+#include "game/computer.h"
+#include "game/overlay.h"
+#include "ui/frmmain.h"
+#include "ui/playfield.h"
+
+namespace tessary {
+
+void ShowHintForPlayerToMove(App& app)
+{
+    if (!IsLocalPersonsTurn(app))
+        return;
+    // The busy pointer while the Expert thinks; no event loop runs meanwhile,
+    // as during the computer's own thinking.
+    PlayField& field = *app.MainWindow->PlayField;
+    const int pointer = field.Pointer();
+    field.SetPointer(PointerBusy);
+    const std::optional<LineRef> line = ExpertLine(app);
+    field.SetPointer(pointer);
+    if (line)
+        ShowHint(app, *line);
+}
+
+void UpdateHintCommand(App& app)
+{
+    app.MainWindow->mnuGameHint->setEnabled(IsLocalPersonsTurn(app));
+}
+
+}  // namespace tessary
