@@ -11,6 +11,7 @@
 
 #include "engine/board.h"
 #include "game/computer.h"
+#include "game/history.h"
 #include "game/levels.h"
 #include "game/lifecycle.h"
 #include "game/moves.h"
@@ -208,6 +209,29 @@ private slots:
         QCOMPARE(app.MainWindow->GameList->item(0)->text(),
                  annWon ? QStringLiteral("Ann (1) vs Expert (0)") : QStringLiteral("Ann (0) vs Expert (1)"));
         QVERIFY(app.MainWindow->mnuGameComputerStandard->isEnabled());
+    }
+
+    // Undo takes back the person's line with the Expert's answer, exactly.
+    void undoTakesBackTheExpertsAnswer()
+    {
+        AppFixture f;
+        f.Main().mnuGameComputerExpert->trigger();
+        StartVsComputer(f);
+        f.PressLine(true, 1, 1);
+        const QImage picture = f.Main().PlayField->Image();
+        const GameState before = f.State();
+        const QString status = f.Status();
+        f.PressLine(true, 3, 3);
+        QCOMPARE(DrawnLineCount(f.State()), DrawnLineCount(before) + 2);
+        UndoMove(*f.A);
+        QVERIFY(f.Main().PlayField->Image() == picture);
+        QCOMPARE(DrawnLineCount(f.State()), DrawnLineCount(before));
+        QCOMPARE(f.State().LinesLeft, before.LinesLeft);
+        QCOMPARE(f.State().CurrentPlayer, 0);
+        QCOMPARE(f.Status(), status);
+        RedoMove(*f.A);
+        QCOMPARE(DrawnLineCount(f.State()), DrawnLineCount(before) + 2);
+        QVERIFY(f.State().HorizontalLines(3, 3));
     }
 
     // At the Standard level the computer keeps its name and its full pause.
