@@ -1,0 +1,34 @@
+// Loony endgames: every free line lies in an independent chain or loop and
+// whoever moves must open one. Their exact value follows from a recurrence
+// over the components, memoised on the sorted component lengths.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace tessary {
+
+struct ChainsAndLoops {
+    std::vector<int> Chains;  // boxes per chain, 1 or more
+    std::vector<int> Loops;   // boxes per loop, 4 or more
+};
+
+class LoonyEndgame {
+public:
+    // Net boxes for the player who must open a component, with best play on
+    // both sides: a chain of n >= 3 is worth -max(n + V', n - 4 - V') to its
+    // opener (the taker may keep control by declining the last 2), a loop
+    // -max(n + V', n - 8 - V') (declining the last 4), a chain of 1 or 2,
+    // handed out so that it cannot be declined, -(n + V'); V' is the value of
+    // the rest for the opener, who moves again there unless the taker kept
+    // control. The best component to open wins.
+    int Value(const ChainsAndLoops& components);
+    int Value(std::vector<int> chains, std::vector<int> loops);
+
+private:
+    int Solve(std::string& key);
+    std::unordered_map<std::string, int> memo_;
+};
+
+}  // namespace tessary

@@ -1,0 +1,289 @@
+#include "ai/search.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessary {
+
+namespace {
+constexpr int Infinity = 1000;
+constexpr std::size_t TableBits = 18;  // 2^18 entries of 48 bytes: 12 MiB per search
+constexpr std::uint64_t ClockEvery = 128;  // nodes between two looks at the clock
+
+std::uint64_t SplitMix(std::uint64_t& state)
+{
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+}  // namespace
+
+Searcher::Searcher(const BoxGraph& graph, const Position& root, std::function<double()> nowMs, double deadlineMs)
+    : g_(graph), p_(root), now_(std::move(nowMs)), deadline_(deadlineMs)
+{
+    std::uint64_t seed = 0x7E55A27ULL;
+    zobrist_.resize(static_cast<std::size_t>(g_.LineCount()));
+    for (std::uint64_t& z : zobrist_)
+        z = SplitMix(seed);
+    p_.Free.ForEach([this](int line) { hash_ ^= zobrist_[static_cast<std::size_t>(line)]; });
+    for (int i = 0; i < g_.LineCount(); ++i)
+        byCentre_.push_back(i);
+    std::stable_sort(byCentre_.begin(), byCentre_.end(),
+                     [this](int a, int b) { return g_.Line(a).Centrality > g_.Line(b).Centrality; });
+    table_.resize(std::size_t{1} << TableBits);
+    // One move list per ply, allocated once: a node's list must stay put
+    // while its children run.
+    moveStack_.resize(static_cast<std::size_t>(2 * g_.LineCount() + 4));
+}
+
+bool Searcher::TimeUp() { return now_ && now_() >= deadline_; }
+
+int Searcher::DrawLine(int line)
+{
+    hash_ ^= zobrist_[static_cast<std::size_t>(line)];
+    return p_.Draw(g_, line);
+}
+
+void Searcher::UndrawLine(int line)
+{
+    hash_ ^= zobrist_[static_cast<std::size_t>(line)];
+    p_.Undraw(g_, line);
+}
+
+Searcher::Entry& Searcher::Slot() { return table_[hash_ & ((std::size_t{1} << TableBits) - 1)]; }
+
+void Searcher::GenerateMoves(std::vector<int>& moves, int ttMove, bool& anySafe)
+{
+    anySafe = false;
+    FindComponents(g_, p_, components_, &owner_);
+    std::size_t firstUnsafe = 0;
+    for (const int line : byCentre_) {
+        if (!p_.Free.Has(line) || p_.IsUnsafe(g_, line))
+            continue;
+        moves.push_back(line);
+        anySafe = true;
+    }
+    firstUnsafe = moves.size();
+    for (const int line : byCentre_) {
+        if (!p_.Free.Has(line) || !p_.IsUnsafe(g_, line))
+            continue;
+        // A plain chain or loop is opened best at one line; a group with a
+        // junction box is tried everywhere.
+        const GraphLine& l = g_.Line(line);
+        const int box = l.Box[0] != Ground ? l.Box[0] : l.Box[1];
+        const Component& comp = components_[static_cast<std::size_t>(owner_[static_cast<std::size_t>(box)])];
+        if (comp.Type != Component::Other && comp.Opening != line)
+            continue;
+        moves.push_back(line);
+    }
+    (void)firstUnsafe;
+    if (ttMove >= 0) {
+        const auto it = std::find(moves.begin(), moves.end(), ttMove);
+        if (it != moves.end())
+            std::rotate(moves.begin(), it, it + 1);
+    }
+}
+
+int Searcher::Evaluate()
+{
+    // The long-chain rule seen from the player to move: with F free lines,
+    // B boxes left and k long chains at the end, the mover takes the last
+    // chain (keeps control) when F + B + k is odd. k is guessed from the
+    // chains already formed; control is worth about a third of the boxes.
+    int longChains = 0;
+    for (const Component& c : components_)
+        if (c.Type == Component::Chain && c.Boxes >= 3)
+            ++longChains;
+    const int worth = p_.BoxesLeft / 3 + 1;
+    return ((p_.FreeCount + p_.BoxesLeft + longChains) & 1) ? worth : -worth;
+}
+
+int Searcher::Node(int depth, int alpha, int beta, bool& exact, int ply)
+{
+    exact = true;
+    if (p_.FreeCount == 0)
+        return 0;
+    if ((++nodes_ % ClockEvery) == 0 && TimeUp())
+        aborted_ = true;
+    if (aborted_) {
+        exact = false;
+        return 0;
+    }
+    std::vector<int>& moves = moveStack_[static_cast<std::size_t>(ply)];
+    moves.clear();
+
+    if (p_.Offered > 0) {
+        for (int b = 0; b < g_.BoxCount(); ++b) {
+            if (p_.FreeSides[static_cast<std::size_t>(b)] != 1)
+                continue;
+            const Offer offer = ReadOffer(g_, p_, b);
+            if (offer.FreeTake) {
+                const int line = offer.Take;
+                const int c = DrawLine(line);
+                const int v = c + Node(depth, alpha - c, beta - c, exact, ply + 1);
+                UndrawLine(line);
+                return v;
+            }
+            if (std::find(moves.begin(), moves.end(), offer.Take) == moves.end())
+                moves.push_back(offer.Take);
+            if (offer.Decline >= 0 && std::find(moves.begin(), moves.end(), offer.Decline) == moves.end())
+                moves.push_back(offer.Decline);
+        }
+    }
+
+    int ttMove = -1;
+    {
+        const Entry& e = Slot();
+        if (e.Bound != 0 && e.Key == p_.Free) {
+            ttMove = e.Move;
+            if (e.Depth == ExactDepth || e.Depth >= depth) {
+                const bool fromExact = e.Depth == ExactDepth;
+                if (e.Bound == 3 || (e.Bound == 1 && e.Value >= beta) || (e.Bound == 2 && e.Value <= alpha)) {
+                    exact = fromExact;
+                    return e.Value;
+                }
+            }
+        }
+    }
+
+    if (moves.empty()) {
+        bool anySafe = false;
+        GenerateMoves(moves, ttMove, anySafe);
+        if (!anySafe && SimpleComponents(components_, simple_))
+            return endgame_.Value(simple_);
+        if (depth <= 0) {
+            exact = false;
+            return Evaluate();
+        }
+    } else if (ttMove >= 0) {
+        const auto it = std::find(moves.begin(), moves.end(), ttMove);
+        if (it != moves.end())
+            std::rotate(moves.begin(), it, it + 1);
+    }
+
+    const int alphaOrig = alpha;
+    int best = -Infinity;
+    int bestMove = -1;
+    bool allExact = true;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const int line = moves[i];
+        bool childExact = true;
+        const int c = DrawLine(line);
+        const int v = c > 0 ? c + Node(depth, alpha - c, beta - c, childExact, ply + 1)
+                            : -Node(depth - 1, -beta, -alpha, childExact, ply + 1);
+        UndrawLine(line);
+        if (aborted_) {
+            exact = false;
+            return 0;
+        }
+        allExact = allExact && childExact;
+        if (v > best) {
+            best = v;
+            bestMove = line;
+        }
+        alpha = std::max(alpha, best);
+        if (alpha >= beta)
+            break;
+    }
+    exact = allExact;
+
+    Entry& slot = Slot();
+    slot.Key = p_.Free;
+    slot.Value = static_cast<std::int8_t>(best);
+    slot.Bound = best <= alphaOrig ? 2 : best >= beta ? 1 : 3;
+    slot.Depth = exact ? ExactDepth : static_cast<std::uint8_t>(std::clamp(depth, 0, 254));
+    slot.Move = static_cast<std::int16_t>(bestMove);
+    return best;
+}
+
+std::vector<int> Searcher::RootMoves()
+{
+    std::vector<int> moves;
+    if (p_.Offered > 0) {
+        for (int b = 0; b < g_.BoxCount(); ++b) {
+            if (p_.FreeSides[static_cast<std::size_t>(b)] != 1)
+                continue;
+            const Offer offer = ReadOffer(g_, p_, b);
+            if (offer.FreeTake)
+                return {offer.Take};
+            if (std::find(moves.begin(), moves.end(), offer.Take) == moves.end())
+                moves.push_back(offer.Take);
+            if (offer.Decline >= 0 && std::find(moves.begin(), moves.end(), offer.Decline) == moves.end())
+                moves.push_back(offer.Decline);
+        }
+        return moves;
+    }
+    bool anySafe = false;
+    GenerateMoves(moves, -1, anySafe);
+    return moves;
+}
+
+int Searcher::SolveExactly()
+{
+    bool exact = true;
+    return Node(Infinity, -Infinity, Infinity, exact, 0);
+}
+
+SearchOutcome Searcher::Choose(const std::function<double()>& uniform)
+{
+    SearchOutcome out;
+    std::vector<int> moves = RootMoves();
+    if (moves.empty())
+        return out;
+    if (uniform && moves.size() > 1) {
+        // Shuffle, then keep the cheap ordering's classes: takes before
+        // declines, safe lines before sacrifices.
+        for (std::size_t i = moves.size() - 1; i > 0; --i) {
+            const double u = uniform();
+            std::size_t j = static_cast<std::size_t>(std::floor(std::clamp(u, 0.0, 1.0) * static_cast<double>(i + 1)));
+            j = std::min(j, i);
+            std::swap(moves[i], moves[j]);
+        }
+        std::stable_sort(moves.begin(), moves.end(), [this](int a, int b) {
+            const int ka = p_.Completes(g_, a) > 0 ? 0 : p_.IsUnsafe(g_, a) ? 2 : 1;
+            const int kb = p_.Completes(g_, b) > 0 ? 0 : p_.IsUnsafe(g_, b) ? 2 : 1;
+            return ka < kb;
+        });
+    }
+    out.Line = moves.front();
+    if (moves.size() == 1 && p_.Offered > 0) {
+        out.Depth = 0;
+        return out;
+    }
+    const int limit = p_.FreeCount + 2;
+    for (int depth = 1; depth <= limit; ++depth) {
+        int alpha = -Infinity;
+        int iterBest = -1;
+        bool allExact = true;
+        for (const int line : moves) {
+            bool childExact = true;
+            const int c = DrawLine(line);
+            const int v = c > 0 ? c + Node(depth, alpha - c, Infinity - c, childExact, 1)
+                                : -Node(depth - 1, -Infinity, -alpha, childExact, 1);
+            UndrawLine(line);
+            if (aborted_)
+                break;
+            allExact = allExact && childExact;
+            if (iterBest < 0 || v > alpha) {
+                alpha = v;
+                iterBest = line;
+            }
+        }
+        if (aborted_)
+            break;
+        out.Line = iterBest;
+        out.Value = alpha;
+        out.Depth = depth;
+        if (allExact) {
+            out.Exact = true;
+            break;
+        }
+        const auto it = std::find(moves.begin(), moves.end(), iterBest);
+        std::rotate(moves.begin(), it, it + 1);
+    }
+    out.Nodes = nodes_;
+    return out;
+}
+
+}  // namespace tessary
