@@ -7,7 +7,10 @@ namespace tessary {
 
 namespace {
 constexpr int Infinity = 1000;
-constexpr std::size_t TableBits = 18;  // 2^18 entries of 48 bytes: 12 MiB per search
+// Up to 2^18 entries of 16 bytes (4 MiB), fewer for small positions: the
+// table is allocated afresh for every move.
+constexpr int MinTableBits = 10;
+constexpr int MaxTableBits = 18;
 constexpr std::uint64_t ClockEvery = 128;  // nodes between two looks at the clock
 
 std::uint64_t SplitMix(std::uint64_t& state)
@@ -31,7 +34,9 @@ Searcher::Searcher(const BoxGraph& graph, const Position& root, std::function<do
         byCentre_.push_back(i);
     std::stable_sort(byCentre_.begin(), byCentre_.end(),
                      [this](int a, int b) { return g_.Line(a).Centrality > g_.Line(b).Centrality; });
-    table_.resize(std::size_t{1} << TableBits);
+    const int bits = std::clamp(p_.FreeCount, MinTableBits, MaxTableBits);
+    table_.resize(std::size_t{1} << bits);
+    tableMask_ = (std::uint64_t{1} << bits) - 1;
     // One move list per ply, allocated once: a node's list must stay put
     // while its children run.
     moveStack_.resize(static_cast<std::size_t>(2 * g_.LineCount() + 4));
@@ -51,7 +56,7 @@ void Searcher::UndrawLine(int line)
     p_.Undraw(g_, line);
 }
 
-Searcher::Entry& Searcher::Slot() { return table_[hash_ & ((std::size_t{1} << TableBits) - 1)]; }
+Searcher::Entry& Searcher::Slot() { return table_[hash_ & tableMask_]; }
 
 void Searcher::GenerateMoves(std::vector<int>& moves, int ttMove, bool& anySafe)
 {
@@ -135,7 +140,7 @@ int Searcher::Node(int depth, int alpha, int beta, bool& exact, int ply)
     int ttMove = -1;
     {
         const Entry& e = Slot();
-        if (e.Bound != 0 && e.Key == p_.Free) {
+        if (e.Bound != 0 && e.Key == hash_) {
             ttMove = e.Move;
             if (e.Depth == ExactDepth || e.Depth >= depth) {
                 const bool fromExact = e.Depth == ExactDepth;
@@ -189,7 +194,7 @@ int Searcher::Node(int depth, int alpha, int beta, bool& exact, int ply)
     exact = allExact;
 
     Entry& slot = Slot();
-    slot.Key = p_.Free;
+    slot.Key = hash_;
     slot.Value = static_cast<std::int8_t>(best);
     slot.Bound = best <= alphaOrig ? 2 : best >= beta ? 1 : 3;
     slot.Depth = exact ? ExactDepth : static_cast<std::uint8_t>(std::clamp(depth, 0, 254));

@@ -46,7 +46,7 @@ public:
 
 private:
     struct Entry {
-        LineSet Key;
+        std::uint64_t Key = 0;  // the free-line set's Zobrist signature
         std::int8_t Value = 0;
         std::uint8_t Bound = 0;  // 0 empty, 1 lower, 2 upper, 3 exact
         std::uint8_t Depth = 0;  // remaining depth; ExactDepth when no evaluation was used below
@@ -68,6 +68,7 @@ private:
     std::vector<std::uint64_t> zobrist_;
     std::vector<int> byCentre_;  // line indices, middle of the board first
     std::vector<Entry> table_;
+    std::uint64_t tableMask_ = 0;
     std::vector<std::vector<int>> moveStack_;
     std::vector<Component> components_;
     std::array<std::int8_t, MaxBoxes> owner_{};
