@@ -95,12 +95,44 @@ int Searcher::Evaluate()
     // The long-chain rule seen from the player to move: with F free lines,
     // B boxes left and k long chains at the end, the mover takes the last
     // chain (keeps control) when F + B + k is odd. k is guessed from the
-    // chains already formed; control is worth about a third of the boxes.
+    // strings of three or more two-sided boxes already formed. What control
+    // is worth is kept modest (a sixth of the boxes left): the guess can be
+    // wrong, and a sacrifice made on it is real.
+    std::array<bool, MaxBoxes> seen{};
     int longChains = 0;
-    for (const Component& c : components_)
-        if (c.Type == Component::Chain && c.Boxes >= 3)
+    for (int start = 0; start < g_.BoxCount(); ++start) {
+        if (seen[static_cast<std::size_t>(start)] || p_.FreeSides[static_cast<std::size_t>(start)] != 2)
+            continue;
+        seen[static_cast<std::size_t>(start)] = true;
+        int length = 1;
+        bool loop = false;
+        for (const int first : g_.Sides(start)) {
+            if (loop || !p_.Free.Has(first))
+                continue;
+            int line = first;
+            int box = start;
+            for (;;) {
+                const int next = g_.Across(line, box);
+                if (next == Ground || p_.FreeSides[static_cast<std::size_t>(next)] != 2)
+                    break;
+                if (next == start) {
+                    loop = true;
+                    break;
+                }
+                seen[static_cast<std::size_t>(next)] = true;
+                ++length;
+                int out = -1;
+                for (const int side : g_.Sides(next))
+                    if (side != line && p_.Free.Has(side))
+                        out = side;
+                line = out;
+                box = next;
+            }
+        }
+        if (!loop && length >= 3)
             ++longChains;
-    const int worth = p_.BoxesLeft / 3 + 1;
+    }
+    const int worth = p_.BoxesLeft / 6 + 1;
     return ((p_.FreeCount + p_.BoxesLeft + longChains) & 1) ? worth : -worth;
 }
 

@@ -4,6 +4,7 @@
 // about 24 free lines.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
@@ -27,6 +28,7 @@ public:
                     lines_.push_back({false, c, r});
         if (lines_.size() > 26)
             throw std::invalid_argument("too many free lines for brute force");
+        boxesOf_.resize(lines_.size());
         // Each box's free sides, as a mask over the free lines.
         for (int c = 1; c <= n - 1; ++c)
             for (int r = 1; r <= n - 1; ++r) {
@@ -36,8 +38,9 @@ public:
                     for (std::size_t i = 0; i < lines_.size(); ++i)
                         if (lines_[i] == side)
                             mask |= 1U << i;
-                if (mask)
-                    boxes_.push_back(mask);
+                for (std::size_t i = 0; i < lines_.size(); ++i)
+                    if (mask & (1U << i))
+                        boxesOf_[i][boxesOf_[i][0] ? 1 : 0] = mask;
             }
         memo_.assign(std::size_t{1} << lines_.size(), Unknown);
     }
@@ -64,8 +67,8 @@ private:
     {
         const std::uint32_t bit = 1U << i;
         int closed = 0;
-        for (const std::uint32_t box : boxes_)
-            if ((box & free) == bit)
+        for (const std::uint32_t box : boxesOf_[static_cast<std::size_t>(i)])
+            if (box && (box & free) == bit)
                 ++closed;
         const int rest = Solve(free & ~bit);
         return closed > 0 ? closed + rest : -rest;
@@ -79,15 +82,14 @@ private:
         if (memo != Unknown)
             return memo;
         int best = -1000;
-        for (int i = 0; i < static_cast<int>(lines_.size()); ++i)
-            if (free & (1U << i))
-                best = std::max(best, Move(free, i));
+        for (std::uint32_t rest = free; rest; rest &= rest - 1)
+            best = std::max(best, Move(free, __builtin_ctz(rest)));
         memo = static_cast<std::int8_t>(best);
         return best;
     }
 
     std::vector<LineRef> lines_;
-    std::vector<std::uint32_t> boxes_;
+    std::vector<std::array<std::uint32_t, 2>> boxesOf_;  // per free line: its boxes' free sides (0: none)
     std::vector<std::int8_t> memo_;
 };
 
