@@ -11,7 +11,7 @@ constexpr int Infinity = 1000;
 // table is allocated afresh for every move.
 constexpr int MinTableBits = 10;
 constexpr int MaxTableBits = 18;
-constexpr std::uint64_t ClockEvery = 128;  // nodes between two looks at the clock
+constexpr std::uint64_t ClockEvery = 16;  // nodes between two looks at the clock
 
 std::uint64_t SplitMix(std::uint64_t& state)
 {
