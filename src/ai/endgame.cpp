@@ -17,6 +17,24 @@ int LoonyEndgame::Value(const ChainsAndLoops& components)
 
 int LoonyEndgame::Value(std::vector<int> chains, std::vector<int> loops)
 {
+    budget_ = -1;
+    gaveUp_ = false;
+    return Solve(Key(chains, loops));
+}
+
+std::optional<int> LoonyEndgame::TryValue(const ChainsAndLoops& components, long budget)
+{
+    budget_ = budget;
+    gaveUp_ = false;
+    const int value = Solve(Key(components.Chains, components.Loops));
+    budget_ = -1;
+    if (gaveUp_)
+        return std::nullopt;
+    return value;
+}
+
+std::string LoonyEndgame::Key(const std::vector<int>& chains, const std::vector<int>& loops)
+{
     std::string key;
     for (const int n : chains)
         key.push_back(static_cast<char>(std::clamp(n, 1, LoopTag - 1)));
@@ -25,15 +43,21 @@ int LoonyEndgame::Value(std::vector<int> chains, std::vector<int> loops)
     std::sort(key.begin(), key.end(), [](char a, char b) {
         return static_cast<unsigned char>(a) < static_cast<unsigned char>(b);
     });
-    return Solve(key);
+    return key;
 }
 
-int LoonyEndgame::Solve(std::string& key)
+int LoonyEndgame::Solve(const std::string& key)
 {
     if (key.empty())
         return 0;
-    if (const auto it = memo_.find(key); it != memo_.end())
+    if (const auto it = memo_.find(std::string_view(key)); it != memo_.end())
         return it->second;
+    if (gaveUp_ || budget_ == 0) {
+        gaveUp_ = true;
+        return 0;
+    }
+    if (budget_ > 0)
+        --budget_;
     int best = -1000;
     for (std::size_t i = 0; i < key.size(); ++i) {
         if (i > 0 && key[i] == key[i - 1])
@@ -52,7 +76,11 @@ int LoonyEndgame::Solve(std::string& key)
         }
         best = std::max(best, value);
     }
-    memo_.emplace(key, best);
+    if (!gaveUp_) {
+        char* stored = static_cast<char*>(arena_.allocate(key.size(), 1));
+        std::copy(key.begin(), key.end(), stored);
+        memo_.emplace(std::string_view(stored, key.size()), best);
+    }
     return best;
 }
 

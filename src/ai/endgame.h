@@ -3,7 +3,10 @@
 // over the components, memoised on the sorted component lengths.
 #pragma once
 
+#include <optional>
+#include <memory_resource>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -26,9 +29,21 @@ public:
     int Value(const ChainsAndLoops& components);
     int Value(std::vector<int> chains, std::vector<int> loops);
 
+    // The same, giving up (nothing) once `budget` new memo entries have been
+    // made in this call: with many components of many lengths the memo grows
+    // as the product of (count + 1) over the distinct lengths. Entries made
+    // before giving up are kept, so a later call goes on from them.
+    std::optional<int> TryValue(const ChainsAndLoops& components, long budget);
+
 private:
-    int Solve(std::string& key);
-    std::unordered_map<std::string, int> memo_;
+    static std::string Key(const std::vector<int>& chains, const std::vector<int>& loops);
+    int Solve(const std::string& key);
+    long budget_ = -1;  // new entries still allowed; negative: no limit
+    bool gaveUp_ = false;
+    // The keys live in an arena released at once: a search on a big board
+    // makes many entries, and freeing them one by one took tens of ms.
+    std::pmr::monotonic_buffer_resource arena_;
+    std::pmr::unordered_map<std::string_view, int> memo_{&arena_};
 };
 
 }  // namespace tessary

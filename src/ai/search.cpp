@@ -10,8 +10,9 @@ constexpr int Infinity = 1000;
 // Up to 2^18 entries of 16 bytes (4 MiB), fewer for small positions: the
 // table is allocated afresh for every move.
 constexpr int MinTableBits = 10;
-constexpr int MaxTableBits = 18;
-constexpr std::uint64_t ClockEvery = 16;  // nodes between two looks at the clock
+constexpr int MaxTableBits = 16;
+constexpr std::uint64_t ClockEvery = 16;
+constexpr long EndgameBudget = 512;  // new recurrence entries per leaf on a clock  // nodes between two looks at the clock
 
 std::uint64_t SplitMix(std::uint64_t& state)
 {
@@ -91,6 +92,67 @@ void Searcher::GenerateMoves(std::vector<int>& moves, int ttMove, bool& anySafe)
 }
 
 int Searcher::Evaluate()
+{
+    // Who will have to open the first long chain, and what control is then
+    // worth: safe lines are drawn in the search's order until none is left,
+    // as if both players avoided giving anything away, and the loony endgame
+    // reached is valued by its controlled value (the mover there is the
+    // frontier's mover when an even number of safe lines was drawn). When
+    // that endgame still has a junction, the long-chain rule decides instead.
+    // The exact recurrence is not used here: over thousands of different
+    // frontiers its memo would grow without bound.
+    Position q = p_;
+    int drawn = 0;
+    for (bool more = true; more;) {
+        more = false;
+        for (const int line : byCentre_) {
+            if (q.Free.Has(line) && !q.IsUnsafe(g_, line)) {
+                q.Draw(g_, line);
+                ++drawn;
+                more = true;
+            }
+        }
+    }
+    std::swap(p_, q);
+    FindComponents(g_, p_, components_);
+    int value = SimpleComponents(components_, simple_) ? ControlledValue(simple_) : RuleOfLongChains();
+    std::swap(p_, q);
+    if (drawn % 2 == 1)
+        value = -value;
+    // The structure reached is one guess among many: count it at half.
+    return value / 2;
+}
+
+int Searcher::ControlledValue(const ChainsAndLoops& parts)
+{
+    // Short chains are handed out first, each passing the turn; whoever then
+    // faces the long chains and loops opens them all, and the other keeps
+    // control: all of their boxes less 4 per chain and 8 per loop declined,
+    // the last one taken whole. Control is worth at least 2 when there is
+    // more than one to open (giving it up early is then better).
+    int shortChains = 0;
+    int longChains = 0;
+    int controlled = 0;
+    for (const int n : parts.Chains) {
+        if (n <= 2) {
+            ++shortChains;
+        } else {
+            ++longChains;
+            controlled += n - 4;
+        }
+    }
+    for (const int n : parts.Loops)
+        controlled += n - 8;
+    const int components = longChains + static_cast<int>(parts.Loops.size());
+    if (components == 0)
+        return shortChains % 2 == 1 ? 1 : 0;  // the last short chain goes to the other side
+    controlled += longChains > 0 ? 4 : 8;
+    if (components > 1)
+        controlled = std::max(controlled, 2);
+    return shortChains % 2 == 0 ? -controlled : controlled;
+}
+
+int Searcher::RuleOfLongChains()
 {
     // The long-chain rule seen from the player to move: with F free lines,
     // B boxes left and k long chains at the end, the mover takes the last
@@ -187,8 +249,15 @@ int Searcher::Node(int depth, int alpha, int beta, bool& exact, int ply)
     if (moves.empty()) {
         bool anySafe = false;
         GenerateMoves(moves, ttMove, anySafe);
-        if (!anySafe && SimpleComponents(components_, simple_))
-            return endgame_.Value(simple_);
+        if (!anySafe && SimpleComponents(components_, simple_)) {
+            if (!now_)
+                return endgame_.Value(simple_);
+            // On a clock the recurrence gets a bounded share of the time.
+            if (const std::optional<int> value = endgame_.TryValue(simple_, EndgameBudget))
+                return *value;
+            exact = false;
+            return RuleOfLongChains();
+        }
         if (depth <= 0) {
             exact = false;
             return Evaluate();

@@ -57,6 +57,8 @@ private:
     int Node(int depth, int alpha, int beta, bool& exact, int ply);
     void GenerateMoves(std::vector<int>& moves, int ttMove, bool& anySafe);
     int Evaluate();
+    int RuleOfLongChains();
+    static int ControlledValue(const ChainsAndLoops& parts);
     bool TimeUp();
     int DrawLine(int line);
     void UndrawLine(int line);
