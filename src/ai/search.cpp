@@ -7,10 +7,12 @@ namespace tessary {
 
 namespace {
 constexpr int Infinity = 1000;
-// Up to 2^18 entries of 16 bytes (4 MiB), fewer for small positions: the
-// table is allocated afresh for every move.
+// The table is allocated afresh for every move, and fresh pages are slow to
+// fault in on these machines (about 4 ms per MiB): on a clock it has at most
+// 2^16 entries of 16 bytes; without one (exact answers) up to 2^20.
 constexpr int MinTableBits = 10;
-constexpr int MaxTableBits = 16;
+constexpr int MaxTableBitsOnClock = 16;
+constexpr int MaxTableBits = 20;
 constexpr std::uint64_t ClockEvery = 16;
 constexpr long EndgameBudget = 512;  // new recurrence entries per leaf on a clock  // nodes between two looks at the clock
 
@@ -35,7 +37,7 @@ Searcher::Searcher(const BoxGraph& graph, const Position& root, std::function<do
         byCentre_.push_back(i);
     std::stable_sort(byCentre_.begin(), byCentre_.end(),
                      [this](int a, int b) { return g_.Line(a).Centrality > g_.Line(b).Centrality; });
-    const int bits = std::clamp(p_.FreeCount, MinTableBits, MaxTableBits);
+    const int bits = std::clamp(p_.FreeCount, MinTableBits, now_ ? MaxTableBitsOnClock : MaxTableBits);
     table_.resize(std::size_t{1} << bits);
     tableMask_ = (std::uint64_t{1} << bits) - 1;
     // One move list per ply, allocated once: a node's list must stay put
@@ -325,6 +327,27 @@ std::vector<int> Searcher::RootMoves()
     return moves;
 }
 
+void Searcher::DropSymmetricMoves(std::vector<int>& moves) const
+{
+    // When a reflection or rotation of the board maps the free lines onto
+    // themselves, a move and its image are worth the same: keep the first.
+    for (const std::vector<int>& perm : g_.Symmetries()) {
+        bool invariant = true;
+        bool identity = true;
+        p_.Free.ForEach([&](int line) {
+            invariant = invariant && p_.Free.Has(perm[static_cast<std::size_t>(line)]);
+            identity = identity && perm[static_cast<std::size_t>(line)] == line;
+        });
+        if (!invariant || identity)
+            continue;
+        std::vector<int> kept;
+        for (const int m : moves)
+            if (std::find(kept.begin(), kept.end(), perm[static_cast<std::size_t>(m)]) == kept.end())
+                kept.push_back(m);
+        moves = std::move(kept);
+    }
+}
+
 int Searcher::SolveExactly()
 {
     bool exact = true;
@@ -352,6 +375,7 @@ SearchOutcome Searcher::Choose(const std::function<double()>& uniform)
             return ka < kb;
         });
     }
+    DropSymmetricMoves(moves);
     out.Line = moves.front();
     if (moves.size() == 1 && p_.Offered > 0) {
         out.Depth = 0;

@@ -57,6 +57,7 @@ private:
     int Node(int depth, int alpha, int beta, bool& exact, int ply);
     void GenerateMoves(std::vector<int>& moves, int ttMove, bool& anySafe);
     int Evaluate();
+    void DropSymmetricMoves(std::vector<int>& moves) const;
     int RuleOfLongChains();
     static int ControlledValue(const ChainsAndLoops& parts);
     bool TimeUp();
