@@ -45,9 +45,8 @@ void MapDot(int t, int n, int c, int r, int& oc, int& or_)
 
 BoxGraph::BoxGraph(int gridSize) : n_(gridSize)
 {
-    const int b = n_ - 1;
-    boxSides_.resize(static_cast<std::size_t>(b * b));
-    auto add = [this, b](LineRef ref, int boxA, int boxB) {
+    boxSides_.resize(static_cast<std::size_t>((n_ - 1) * (n_ - 1)));
+    auto add = [this](LineRef ref, int boxA, int boxB) {
         GraphLine line;
         line.Ref = ref;
         line.Box = {boxA, boxB};
@@ -57,7 +56,6 @@ BoxGraph::BoxGraph(int gridSize) : n_(gridSize)
         line.Centrality = -(std::abs(mx - (n_ + 1)) + std::abs(my - (n_ + 1)));
         const int index = static_cast<int>(lines_.size());
         lines_.push_back(line);
-        (void)b;
         return index;
     };
     for (int c = 1; c <= n_ - 1; ++c)

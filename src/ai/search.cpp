@@ -65,14 +65,12 @@ void Searcher::GenerateMoves(std::vector<int>& moves, int ttMove, bool& anySafe)
 {
     anySafe = false;
     FindComponents(g_, p_, components_, &owner_);
-    std::size_t firstUnsafe = 0;
     for (const int line : byCentre_) {
         if (!p_.Free.Has(line) || p_.IsUnsafe(g_, line))
             continue;
         moves.push_back(line);
         anySafe = true;
     }
-    firstUnsafe = moves.size();
     for (const int line : byCentre_) {
         if (!p_.Free.Has(line) || !p_.IsUnsafe(g_, line))
             continue;
@@ -85,7 +83,6 @@ void Searcher::GenerateMoves(std::vector<int>& moves, int ttMove, bool& anySafe)
             continue;
         moves.push_back(line);
     }
-    (void)firstUnsafe;
     if (ttMove >= 0) {
         const auto it = std::find(moves.begin(), moves.end(), ttMove);
         if (it != moves.end())

@@ -107,54 +107,47 @@ private slots:
     {
         QTest::addColumn<std::vector<std::string>>("board");
         QTest::addColumn<int>("value");
-        QTest::addColumn<bool>("horizontal");
-        QTest::addColumn<int>("c");
-        QTest::addColumn<int>("r");
+        QTest::addColumn<QStringList>("right");  // every right line, as "h C R" or "v C R"
         // Two boxes left of an opened chain in the top row; a 3-chain below.
         // Taking: 2 - 3 = -1. Declining keeps control: 2 - 4 + 3 = 1.
         QTest::newRow("decline the last 2 when a 3-chain remains")
             << std::vector<std::string>{"+-+-+-+", "| |    ", "+-+-+-+", "       ", "+-+-+-+", "| | | |", "+-+-+-+"}
-            << 1 << false << 4 << 1;
+            << 1 << QStringList{"v 4 1"};
         // Nothing else left: take both.
         QTest::newRow("take the last 2 when nothing remains")
             << std::vector<std::string>{"+-+-+-+", "| |    ", "+-+-+-+", "| | | |", "+-+-+-+", "| | | |", "+-+-+-+"}
-            << 2 << false << 3 << 1;
+            << 2 << QStringList{"v 3 1"};
         // Two single boxes remain (worth 0 to whoever opens first): take.
         QTest::newRow("take the last 2 when two single boxes remain")
             << std::vector<std::string>{"+-+-+-+", "| |    ", "+-+-+-+", "| | | |", "+-+-+-+", "  | |  ", "+ +-+ +"}
-            << 2 << false << 3 << 1;
+            << 2 << QStringList{"v 3 1"};
         // An opened 4-loop in the top-left corner and an 8-chain snaking
         // through the two bottom rows. Taking: 4 - 8 = -4; declining (the
         // loop's line opposite the opening): 4 - 8 + 8 = 4.
         QTest::newRow("decline the last 4 of a loop when an 8-chain remains")
             << std::vector<std::string>{"+-+-+-+-+", "| | | | |", "+ + +-+-+", "|   | | |", "+-+-+-+-+",
                                         "        |", "+-+-+-+ +", "        |", "+-+-+-+-+"}
-            << 4 << false << 2 << 2;
-        // The same loop alone: take all 4.
+            << 4 << QStringList{"v 2 2"};
+        // The same loop alone: take all 4, starting from either end.
         QTest::newRow("take the whole loop when nothing remains")
             << std::vector<std::string>{"+-+-+-+-+", "| | | | |", "+ + +-+-+", "|   | | |", "+-+-+-+-+",
                                         "| | | | |", "+-+-+-+-+", "| | | | |", "+-+-+-+-+"}
-            << 4 << true << 1 << 2;
+            << 4 << QStringList{"h 1 2", "h 2 2"};
     }
     void takeOrDecline()
     {
         QFETCH(std::vector<std::string>, board);
         QFETCH(int, value);
-        QFETCH(bool, horizontal);
-        QFETCH(int, c);
-        QFETCH(int, r);
+        QFETCH(QStringList, right);
         const GameState s = BoardFromText(board);
-        BruteForce brute(s);
-        QCOMPARE(brute.Value(), value);  // the fixture is what it claims to be
+        QCOMPARE(BruteForce(s).Value(), value);  // the fixture is what it claims to be
         QCOMPARE(ExactValue(s), value);
-        const std::optional<LineRef> line = ExactChoice(s);
-        QVERIFY(line);
-        if (horizontal == line->Horizontal && c == line->C && r == line->R)
-            return;
-        // Taking the boxes one by one may start at either end of the loop:
-        // any line that keeps the value is right.
-        QCOMPARE(brute.ValueAfter(*line), value);
-        QVERIFY2(board.size() == 9 && value == 4 && horizontal, "expected another line");
+        for (unsigned seed = 1; seed <= 4; ++seed) {
+            const std::optional<LineRef> line = ExactChoice(s, seed);
+            QVERIFY(line);
+            const QString text = QStringLiteral("%1 %2 %3").arg(line->Horizontal ? "h" : "v").arg(line->C).arg(line->R);
+            QVERIFY2(right.contains(text), qPrintable(text));
+        }
     }
 };
 
