@@ -4,6 +4,8 @@
 #include <QtTest>
 
 #include "ai/expert.h"
+
+Q_DECLARE_METATYPE(std::vector<std::string>)
 #include "boards.h"
 #include "bruteforce.h"
 
@@ -78,6 +80,35 @@ private slots:
         // Several random tie-breaks: every line chosen must be optimal.
         std::mt19937 rng(seed);
         for (int round = 0; round < 3; ++round) {
+            const std::optional<LineRef> line = ChooseExpertLine(s, ExpertBudget{}, Seeded(rng));
+            QVERIFY(IsFree(s, line));
+            QCOMPARE(brute.ValueAfter(*line), truth);
+        }
+    }
+
+    // Positions that a reflection or rotation maps onto themselves, where
+    // the root tries one move of each symmetric pair: every choice is still
+    // optimal.
+    void symmetricPositions_data()
+    {
+        QTest::addColumn<std::vector<std::string>>("board");
+        QTest::newRow("3 x 3, empty") << std::vector<std::string>{"+ + +", "     ", "+ + +", "     ", "+ + +"};
+        QTest::newRow("4 x 4, border drawn")
+            << std::vector<std::string>{"+-+-+-+", "|     |", "+ + + +", "|     |", "+ + + +", "|     |", "+-+-+-+"};
+        QTest::newRow("4 x 4, opposite corners (half turn)")
+            << std::vector<std::string>{"+-+ + +", "|      ", "+ + + +", "       ", "+ + + +", "      |", "+ + +-+"};
+        QTest::newRow("4 x 4, one side drawn (mirror)")
+            << std::vector<std::string>{"+-+-+-+", "       ", "+ + + +", "       ", "+ + + +", "       ", "+ + + +"};
+    }
+    void symmetricPositions()
+    {
+        QFETCH(std::vector<std::string>, board);
+        const GameState s = BoardFromText(board);
+        BruteForce brute(s);
+        const int truth = brute.Value();
+        QCOMPARE(ExactValue(s), truth);
+        for (unsigned seed = 1; seed <= 6; ++seed) {
+            std::mt19937 rng(seed);
             const std::optional<LineRef> line = ChooseExpertLine(s, ExpertBudget{}, Seeded(rng));
             QVERIFY(IsFree(s, line));
             QCOMPARE(brute.ValueAfter(*line), truth);
