@@ -8,13 +8,18 @@ namespace tessary {
 namespace {
 constexpr int Infinity = 1000;
 // The table is allocated afresh for every move, and fresh pages are slow to
-// fault in on these machines (about 4 ms per MiB): on a clock it has at most
-// 2^16 entries of 16 bytes; without one (exact answers) up to 2^20.
+// fault in on these machines (about 4 ms per MiB, spent inside the budget):
+// on a clock it has at most 2^18 entries of 16 bytes; without one (exact
+// answers) up to 2^20.
 constexpr int MinTableBits = 10;
-constexpr int MaxTableBitsOnClock = 16;
+constexpr int MaxTableBitsOnClock = 18;
 constexpr int MaxTableBits = 20;
 constexpr std::uint64_t ClockEvery = 16;
-constexpr long EndgameBudget = 512;  // new recurrence entries per leaf on a clock  // nodes between two looks at the clock
+constexpr long EndgameBudget = 512;
+// Positions with at most this many free lines first get an unlimited search
+// with this share of the time left.
+constexpr int ExactFirstLines = 40;
+constexpr double ExactFirstShare = 0.5;  // new recurrence entries per leaf on a clock  // nodes between two looks at the clock
 
 std::uint64_t SplitMix(std::uint64_t& state)
 {
@@ -351,6 +356,32 @@ int Searcher::SolveExactly()
     return Node(Infinity, -Infinity, Infinity, exact, 0);
 }
 
+bool Searcher::SearchRoot(int depth, const std::vector<int>& moves, SearchOutcome& out)
+{
+    int alpha = -Infinity;
+    int best = -1;
+    bool allExact = true;
+    for (const int line : moves) {
+        bool childExact = true;
+        const int c = DrawLine(line);
+        const int v = c > 0 ? c + Node(depth, alpha - c, Infinity - c, childExact, 1)
+                            : -Node(depth - 1, -Infinity, -alpha, childExact, 1);
+        UndrawLine(line);
+        if (aborted_)
+            return false;
+        allExact = allExact && childExact;
+        if (best < 0 || v > alpha) {
+            alpha = v;
+            best = line;
+        }
+    }
+    out.Line = best;
+    out.Value = alpha;
+    out.Depth = std::min(depth, p_.FreeCount);
+    out.Exact = allExact;
+    return true;
+}
+
 SearchOutcome Searcher::Choose(const std::function<double()>& uniform)
 {
     SearchOutcome out;
@@ -378,35 +409,26 @@ SearchOutcome Searcher::Choose(const std::function<double()>& uniform)
         out.Depth = 0;
         return out;
     }
+    if (p_.FreeCount <= ExactFirstLines) {
+        // Near the end an unlimited search often finishes sooner than the
+        // deepening would: try it with part of the time. What it leaves in
+        // the table is exact and serves the deepening after it.
+        const double deadline = deadline_;
+        if (now_)
+            deadline_ = now_() + (deadline_ - now_()) * ExactFirstShare;
+        const bool done = SearchRoot(Infinity, moves, out);
+        deadline_ = deadline;
+        if (done) {
+            out.Nodes = nodes_;
+            return out;
+        }
+        aborted_ = false;
+    }
     const int limit = p_.FreeCount + 2;
     for (int depth = 1; depth <= limit; ++depth) {
-        int alpha = -Infinity;
-        int iterBest = -1;
-        bool allExact = true;
-        for (const int line : moves) {
-            bool childExact = true;
-            const int c = DrawLine(line);
-            const int v = c > 0 ? c + Node(depth, alpha - c, Infinity - c, childExact, 1)
-                                : -Node(depth - 1, -Infinity, -alpha, childExact, 1);
-            UndrawLine(line);
-            if (aborted_)
-                break;
-            allExact = allExact && childExact;
-            if (iterBest < 0 || v > alpha) {
-                alpha = v;
-                iterBest = line;
-            }
-        }
-        if (aborted_)
+        if (!SearchRoot(depth, moves, out) || out.Exact)
             break;
-        out.Line = iterBest;
-        out.Value = alpha;
-        out.Depth = depth;
-        if (allExact) {
-            out.Exact = true;
-            break;
-        }
-        const auto it = std::find(moves.begin(), moves.end(), iterBest);
+        const auto it = std::find(moves.begin(), moves.end(), out.Line);
         std::rotate(moves.begin(), it, it + 1);
     }
     out.Nodes = nodes_;

@@ -57,6 +57,8 @@ private:
     int Node(int depth, int alpha, int beta, bool& exact, int ply);
     void GenerateMoves(std::vector<int>& moves, int ttMove, bool& anySafe);
     int Evaluate();
+    // One pass over the root's moves to `depth`; false when the clock ran out.
+    bool SearchRoot(int depth, const std::vector<int>& moves, SearchOutcome& out);
     void DropSymmetricMoves(std::vector<int>& moves) const;
     int RuleOfLongChains();
     static int ControlledValue(const ChainsAndLoops& parts);
