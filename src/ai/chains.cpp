@@ -24,7 +24,6 @@ void FindComponents(const BoxGraph& g, const Position& p, std::vector<Component>
         if (seen[static_cast<std::size_t>(start)] || p.FreeSides[static_cast<std::size_t>(start)] == 0)
             continue;
         Component comp;
-        comp.FirstBox = start;
         bool allTwo = true;
         int groundLines = 0;
         int groundLine = -1;

@@ -16,7 +16,6 @@ struct Component {
     enum Kind { Chain, Loop, Other } Type = Other;  // Other: some box has 3 or 4 free sides
     int Boxes = 0;
     int Opening = -1;  // Chain/Loop: the line that opens it best (an end; the middle of a 2-chain)
-    int FirstBox = -1;
 };
 
 // The components of a position with no box on offer (every box has 0, 2, 3
@@ -36,7 +35,7 @@ struct Offer {
     int Take = -1;
     int Decline = -1;
     bool FreeTake = false;
-    int Boxes = 0;  // boxes reachable along the offered string
+    int Boxes = 0;  // boxes along the offered string (with the far end's, when it is on offer too)
 };
 Offer ReadOffer(const BoxGraph& g, const Position& p, int box);
 

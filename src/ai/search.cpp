@@ -14,12 +14,12 @@ constexpr int Infinity = 1000;
 constexpr int MinTableBits = 10;
 constexpr int MaxTableBitsOnClock = 18;
 constexpr int MaxTableBits = 20;
-constexpr std::uint64_t ClockEvery = 16;
-constexpr long EndgameBudget = 512;
+constexpr std::uint64_t ClockEvery = 16;  // nodes between two looks at the clock
+constexpr long EndgameBudget = 512;       // new recurrence entries per leaf on a clock
 // Positions with at most this many free lines first get an unlimited search
 // with this share of the time left.
 constexpr int ExactFirstLines = 40;
-constexpr double ExactFirstShare = 0.5;  // new recurrence entries per leaf on a clock  // nodes between two looks at the clock
+constexpr double ExactFirstShare = 0.5;
 
 std::uint64_t SplitMix(std::uint64_t& state)
 {

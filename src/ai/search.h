@@ -5,8 +5,9 @@
 // when taking cannot hand anything back; otherwise the choice is between
 // taking and the double-dealing decline. A position where no safe line is
 // left and every group of boxes is a plain chain or loop is valued exactly
-// by the loony-endgame recurrence. Above a depth limit the evaluation is the
-// long-chain rule: who will get control, and roughly what it is worth.
+// by the loony-endgame recurrence. At the depth limit the evaluation guesses
+// who will get control (safe lines drawn until none is left, or the
+// long-chain rule) and roughly what it is worth (the controlled value).
 #pragma once
 
 #include <cstdint>
