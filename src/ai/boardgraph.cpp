@@ -8,7 +8,7 @@ int LineSet::Count() const
 {
     int n = 0;
     for (const std::uint64_t w : W)
-        n += __builtin_popcountll(w);
+        n += std::popcount(w);
     return n;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -34,7 +35,7 @@ struct LineSet {
         for (std::size_t w = 0; w < W.size(); ++w) {
             std::uint64_t bits = W[w];
             while (bits) {
-                const int bit = __builtin_ctzll(bits);
+                const int bit = std::countr_zero(bits);
                 bits &= bits - 1;
                 f(static_cast<int>(w) * 64 + bit);
             }
