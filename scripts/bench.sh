@@ -7,6 +7,13 @@
 #   scripts/bench.sh                    # everything
 #   scripts/bench.sh core_bench         # some programs only
 #   BENCH_FILTER=ComputerChoice scripts/bench.sh core_bench
+#
+# The Expert's programs are plain main()s, run only when named (they play
+# whole games: minutes, not seconds); EXPERT_ARGS passes their options:
+#
+#   scripts/bench.sh expert_times                        # time per move, each board
+#   scripts/bench.sh expert_tournament                   # 200 games per opponent
+#   EXPERT_ARGS="--games 20 --budget 100" scripts/bench.sh expert_tournament
 set -uo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="$ROOT/build-bench"
@@ -40,6 +47,11 @@ for program in "${programs[@]}"; do
     run=(xvfb-run -a -s "-screen 0 1280x1024x24" "$binary")
   fi
   echo "== $program"
+  if [[ "$program" == expert_* ]]; then
+    # shellcheck disable=SC2086
+    nice -n 10 "$binary" ${EXPERT_ARGS:-} || status=1
+    continue
+  fi
   # Medians only: the mean, deviation and spread lines are left out.
   "${run[@]}" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     ${BENCH_FILTER:+--benchmark_filter="$BENCH_FILTER"} 2>&1 \

@@ -29,4 +29,9 @@ using UniformSource = std::function<double()>;
 std::optional<LineRef> ChooseExpertLine(const GameState& state, const ExpertBudget& budget,
                                         const UniformSource& random);
 
+// The exact value of the position for the player to move: the boxes they
+// will still take minus the boxes the opponent will take, with best play on
+// both sides. No time limit: meant for small boards and endgames.
+int ExactValue(const GameState& state);
+
 }  // namespace tessary

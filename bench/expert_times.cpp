@@ -1,0 +1,106 @@
+// The Expert's time per move over whole games against the Standard level,
+// on each of the four boards: median and maximum. Then how far the exact
+// search reaches within the budget: positions with F free lines from games
+// of the Standard level against the rule bot on 6 x 6, solved on the clock.
+//
+//   expert_times [--games N] [--budget MS] [--seed S]
+//
+// --games per board (default 3; 0 skips the whole games); --budget per move
+// (default 380 ms).
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "ai/search.h"
+#include "expert_players.h"
+
+using namespace tessary;
+using namespace tessary::bench;
+
+int main(int argc, char** argv)
+{
+    int games = 3;
+    double budgetMs = 380;
+    unsigned long seed = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--games" && i + 1 < argc)
+            games = std::max(0, std::atoi(argv[++i]));
+        else if (arg == "--budget" && i + 1 < argc)
+            budgetMs = std::atof(argv[++i]);
+        else if (arg == "--seed" && i + 1 < argc)
+            seed = std::strtoul(argv[++i], nullptr, 10);
+        else {
+            std::fprintf(stderr, "usage: %s [--games N] [--budget MS] [--seed S]\n", argv[0]);
+            return 1;
+        }
+    }
+    std::printf("Expert time per move against Standard, budget %.0f ms, %d games per board\n", budgetMs, games);
+    for (const GridSizeRow& row : GridSizes) {
+        if (games == 0)
+            break;
+        std::mt19937_64 rng(seed);
+        std::vector<double> times;
+        int exactMoves = 0;
+        for (int game = 0; game < games; ++game) {
+            GameState s = EmptyBoard(row.GridSize);
+            bool expertToMove = game % 2 == 0;
+            int freeLines = 2 * row.GridSize * (row.GridSize - 1);
+            while (freeLines > 0) {
+                LineRef line;
+                if (expertToMove) {
+                    double ms = 0;
+                    line = ExpertMove(s, rng, budgetMs, ms);
+                    times.push_back(ms);
+                    exactMoves += ms < budgetMs * 0.9 ? 1 : 0;
+                } else {
+                    line = StandardMove(s, rng);
+                }
+                const int closed = Play(s, line);
+                --freeLines;
+                if (closed == 0)
+                    expertToMove = !expertToMove;
+            }
+        }
+        std::sort(times.begin(), times.end());
+        const double median = times.empty() ? 0 : times[times.size() / 2];
+        const double maximum = times.empty() ? 0 : times.back();
+        std::printf("%-8s %4zu moves: median %7.1f ms, max %7.1f ms, %d finished early (exact or forced)\n", row.Caption,
+                    times.size(), median, maximum, exactMoves);
+        std::fflush(stdout);
+    }
+
+    std::printf("Exact search on 6 x 6 within the budget, 10 positions each with no box on offer"
+                " (Standard against the rule bot)\n");
+    for (const int freeLines : {24, 28, 32, 36, 40}) {
+        std::mt19937_64 rng(seed + static_cast<unsigned long>(freeLines));
+        std::vector<double> times;
+        int exact = 0;
+        for (int game = 0; game < 10; ++game) {
+            GameState s = EmptyBoard(6);
+            bool standardToMove = game % 2 == 0;
+            int left = 60;
+            // Stop at the first position with no box on offer (where a move
+            // would be forced and nothing searched).
+            while (left > freeLines || FindThreeSidedBox(s)) {
+                const LineRef line = standardToMove ? StandardMove(s, rng) : RuleBotMove(s, rng);
+                if (Play(s, line) == 0)
+                    standardToMove = !standardToMove;
+                --left;
+            }
+            const double start = NowMs();
+            const BoxGraph graph(6);
+            Searcher searcher(graph, PositionOf(graph, s), NowMs, start + budgetMs);
+            const SearchOutcome outcome = searcher.Choose({});
+            times.push_back(NowMs() - start);
+            exact += outcome.Exact ? 1 : 0;
+        }
+        std::sort(times.begin(), times.end());
+        std::printf("%2d free lines or fewer: %2d of 10 solved exactly, median %7.1f ms, max %7.1f ms\n", freeLines, exact,
+                    times[times.size() / 2], times.back());
+        std::fflush(stdout);
+    }
+    return 0;
+}

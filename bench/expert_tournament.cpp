@@ -1,0 +1,135 @@
+// Expert against the Standard level and against the KSquares-"Hard"-like
+// rule bot, on 6 x 6 dots from random openings of 4 safe lines, each opening
+// played twice with the seats swapped. Prints the Expert's win rates.
+//
+//   expert_tournament [--games N] [--budget MS] [--size N] [--seed S]
+//
+// --games is the number of games against each opponent (default 200, made
+// even); --budget the Expert's time per move (default 380 ms, as in the game).
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "expert_players.h"
+
+using namespace tessary;
+using namespace tessary::bench;
+
+namespace {
+struct Options {
+    int Games = 200;
+    double BudgetMs = 380;
+    int Size = 6;
+    unsigned long Seed = 1;
+};
+
+using Bot = std::function<LineRef(const GameState&, std::mt19937_64&)>;
+
+GameState Opening(int size, std::mt19937_64& rng)
+{
+    GameState s = EmptyBoard(size);
+    for (int i = 0; i < 4; ++i) {
+        CandidateLists lists;
+        BuildCandidateLists(s, lists);
+        const double u = std::uniform_real_distribution<double>(0, 1)(rng);
+        Play(s, *ChooseLine(lists, u));  // safe lines while there are any
+    }
+    return s;
+}
+
+struct GameResult {
+    int Expert = 0;
+    int Opponent = 0;
+    double MaxMoveMs = 0;
+};
+
+GameResult PlayGame(GameState s, bool expertFirst, const Bot& opponent, const Options& o, std::mt19937_64& rng)
+{
+    GameResult r;
+    bool expertToMove = expertFirst;
+    int freeLines = 2 * o.Size * (o.Size - 1) - DrawnLineCount(s);
+    while (freeLines > 0) {
+        LineRef line;
+        if (expertToMove) {
+            double ms = 0;
+            line = ExpertMove(s, rng, o.BudgetMs, ms);
+            r.MaxMoveMs = std::max(r.MaxMoveMs, ms);
+        } else {
+            line = opponent(s, rng);
+        }
+        if (LineFlag(s, line)) {
+            std::fprintf(stderr, "illegal line from %s\n", expertToMove ? "the Expert" : "the opponent");
+            std::exit(2);
+        }
+        const int closed = Play(s, line);
+        --freeLines;
+        (expertToMove ? r.Expert : r.Opponent) += closed;
+        if (closed == 0)
+            expertToMove = !expertToMove;
+    }
+    return r;
+}
+
+void Match(const char* name, const Bot& opponent, const Options& o)
+{
+    std::mt19937_64 rng(o.Seed);
+    int wins = 0, losses = 0, draws = 0, played = 0;
+    double maxMs = 0;
+    for (int pair = 0; pair < o.Games / 2; ++pair) {
+        const GameState opening = Opening(o.Size, rng);
+        for (const bool expertFirst : {true, false}) {
+            const GameResult r = PlayGame(opening, expertFirst, opponent, o, rng);
+            ++played;
+            maxMs = std::max(maxMs, r.MaxMoveMs);
+            if (r.Expert > r.Opponent)
+                ++wins;
+            else if (r.Expert < r.Opponent)
+                ++losses;
+            else
+                ++draws;
+            if (r.Expert <= r.Opponent)
+                std::fprintf(stderr, "  %s game %d (expert %s): %d-%d\n", name, played, expertFirst ? "first" : "second",
+                             r.Expert, r.Opponent);
+        }
+    }
+    std::printf("Expert vs %-10s %d games: %d won, %d lost, %d drawn: %.1f%% won; slowest Expert move %.1f ms\n", name,
+                played, wins, losses, draws, played ? 100.0 * wins / played : 0.0, maxMs);
+    std::fflush(stdout);
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options o;
+    std::string only;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (arg == "--games" && value)
+            o.Games = std::max(2, std::atoi(argv[++i]) / 2 * 2);
+        else if (arg == "--budget" && value)
+            o.BudgetMs = std::atof(argv[++i]);
+        else if (arg == "--size" && value)
+            o.Size = std::clamp(std::atoi(argv[++i]), 3, 12);
+        else if (arg == "--seed" && value)
+            o.Seed = std::strtoul(argv[++i], nullptr, 10);
+        else if (arg == "--only" && value)
+            only = argv[++i];
+        else {
+            std::fprintf(stderr, "usage: %s [--games N] [--budget MS] [--size N] [--seed S] [--only standard|rulebot]\n",
+                         argv[0]);
+            return 1;
+        }
+    }
+    std::printf("%d x %d dots, Expert budget %.0f ms per move, openings of 4 safe lines, seats swapped\n", o.Size, o.Size,
+                o.BudgetMs);
+    if (only.empty() || only == "standard")
+        Match("Standard", StandardMove, o);
+    if (only.empty() || only == "rulebot")
+        Match("rule bot", RuleBotMove, o);
+    return 0;
+}

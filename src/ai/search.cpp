@@ -1,0 +1,438 @@
+#include "ai/search.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessary {
+
+namespace {
+constexpr int Infinity = 1000;
+// The table is allocated afresh for every move, and fresh pages are slow to
+// fault in on these machines (about 4 ms per MiB, spent inside the budget):
+// on a clock it has at most 2^18 entries of 16 bytes; without one (exact
+// answers) up to 2^20.
+constexpr int MinTableBits = 10;
+constexpr int MaxTableBitsOnClock = 18;
+constexpr int MaxTableBits = 20;
+constexpr std::uint64_t ClockEvery = 16;  // nodes between two looks at the clock
+constexpr long EndgameBudget = 512;       // new recurrence entries per leaf on a clock
+// Positions with at most this many free lines first get an unlimited search
+// with this share of the time left.
+constexpr int ExactFirstLines = 40;
+constexpr double ExactFirstShare = 0.5;
+
+std::uint64_t SplitMix(std::uint64_t& state)
+{
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+}  // namespace
+
+Searcher::Searcher(const BoxGraph& graph, const Position& root, std::function<double()> nowMs, double deadlineMs)
+    : g_(graph), p_(root), now_(std::move(nowMs)), deadline_(deadlineMs)
+{
+    std::uint64_t seed = 0x7E55A27ULL;
+    zobrist_.resize(static_cast<std::size_t>(g_.LineCount()));
+    for (std::uint64_t& z : zobrist_)
+        z = SplitMix(seed);
+    p_.Free.ForEach([this](int line) { hash_ ^= zobrist_[static_cast<std::size_t>(line)]; });
+    for (int i = 0; i < g_.LineCount(); ++i)
+        byCentre_.push_back(i);
+    std::stable_sort(byCentre_.begin(), byCentre_.end(),
+                     [this](int a, int b) { return g_.Line(a).Centrality > g_.Line(b).Centrality; });
+    const int bits = std::clamp(p_.FreeCount, MinTableBits, now_ ? MaxTableBitsOnClock : MaxTableBits);
+    table_.resize(std::size_t{1} << bits);
+    tableMask_ = (std::uint64_t{1} << bits) - 1;
+    // One move list per ply, allocated once: a node's list must stay put
+    // while its children run.
+    moveStack_.resize(static_cast<std::size_t>(2 * g_.LineCount() + 4));
+}
+
+bool Searcher::TimeUp() { return now_ && now_() >= deadline_; }
+
+int Searcher::DrawLine(int line)
+{
+    hash_ ^= zobrist_[static_cast<std::size_t>(line)];
+    return p_.Draw(g_, line);
+}
+
+void Searcher::UndrawLine(int line)
+{
+    hash_ ^= zobrist_[static_cast<std::size_t>(line)];
+    p_.Undraw(g_, line);
+}
+
+Searcher::Entry& Searcher::Slot() { return table_[hash_ & tableMask_]; }
+
+void Searcher::GenerateMoves(std::vector<int>& moves, int ttMove, bool& anySafe)
+{
+    anySafe = false;
+    FindComponents(g_, p_, components_, &owner_);
+    for (const int line : byCentre_) {
+        if (!p_.Free.Has(line) || p_.IsUnsafe(g_, line))
+            continue;
+        moves.push_back(line);
+        anySafe = true;
+    }
+    for (const int line : byCentre_) {
+        if (!p_.Free.Has(line) || !p_.IsUnsafe(g_, line))
+            continue;
+        // A plain chain or loop is opened best at one line; a group with a
+        // junction box is tried everywhere.
+        const GraphLine& l = g_.Line(line);
+        const int box = l.Box[0] != Ground ? l.Box[0] : l.Box[1];
+        const Component& comp = components_[static_cast<std::size_t>(owner_[static_cast<std::size_t>(box)])];
+        if (comp.Type != Component::Other && comp.Opening != line)
+            continue;
+        moves.push_back(line);
+    }
+    if (ttMove >= 0) {
+        const auto it = std::find(moves.begin(), moves.end(), ttMove);
+        if (it != moves.end())
+            std::rotate(moves.begin(), it, it + 1);
+    }
+}
+
+int Searcher::Evaluate()
+{
+    // Who will have to open the first long chain, and what control is then
+    // worth: safe lines are drawn in the search's order until none is left,
+    // as if both players avoided giving anything away, and the loony endgame
+    // reached is valued by its controlled value (the mover there is the
+    // frontier's mover when an even number of safe lines was drawn). When
+    // that endgame still has a junction, the long-chain rule decides instead.
+    // The exact recurrence is not used here: over thousands of different
+    // frontiers its memo would grow without bound.
+    Position q = p_;
+    int drawn = 0;
+    for (bool more = true; more;) {
+        more = false;
+        for (const int line : byCentre_) {
+            if (q.Free.Has(line) && !q.IsUnsafe(g_, line)) {
+                q.Draw(g_, line);
+                ++drawn;
+                more = true;
+            }
+        }
+    }
+    std::swap(p_, q);
+    FindComponents(g_, p_, components_);
+    int value = SimpleComponents(components_, simple_) ? ControlledValue(simple_) : RuleOfLongChains();
+    std::swap(p_, q);
+    if (drawn % 2 == 1)
+        value = -value;
+    // The structure reached is one guess among many: count it at half.
+    return value / 2;
+}
+
+int Searcher::ControlledValue(const ChainsAndLoops& parts)
+{
+    // Short chains are handed out first, each passing the turn; whoever then
+    // faces the long chains and loops opens them all, and the other keeps
+    // control: all of their boxes less 4 per chain and 8 per loop declined,
+    // the last one taken whole. Control is worth at least 2 when there is
+    // more than one to open (giving it up early is then better).
+    int shortChains = 0;
+    int longChains = 0;
+    int controlled = 0;
+    for (const int n : parts.Chains) {
+        if (n <= 2) {
+            ++shortChains;
+        } else {
+            ++longChains;
+            controlled += n - 4;
+        }
+    }
+    for (const int n : parts.Loops)
+        controlled += n - 8;
+    const int components = longChains + static_cast<int>(parts.Loops.size());
+    if (components == 0)
+        return shortChains % 2 == 1 ? 1 : 0;  // the last short chain goes to the other side
+    controlled += longChains > 0 ? 4 : 8;
+    if (components > 1)
+        controlled = std::max(controlled, 2);
+    return shortChains % 2 == 0 ? -controlled : controlled;
+}
+
+int Searcher::RuleOfLongChains()
+{
+    // The long-chain rule seen from the player to move: with F free lines,
+    // B boxes left and k long chains at the end, the mover takes the last
+    // chain (keeps control) when F + B + k is odd. k is guessed from the
+    // strings of three or more two-sided boxes already formed. What control
+    // is worth is kept modest (a sixth of the boxes left): the guess can be
+    // wrong, and a sacrifice made on it is real.
+    std::array<bool, MaxBoxes> seen{};
+    int longChains = 0;
+    for (int start = 0; start < g_.BoxCount(); ++start) {
+        if (seen[static_cast<std::size_t>(start)] || p_.FreeSides[static_cast<std::size_t>(start)] != 2)
+            continue;
+        seen[static_cast<std::size_t>(start)] = true;
+        int length = 1;
+        bool loop = false;
+        for (const int first : g_.Sides(start)) {
+            if (loop || !p_.Free.Has(first))
+                continue;
+            int line = first;
+            int box = start;
+            for (;;) {
+                const int next = g_.Across(line, box);
+                if (next == Ground || p_.FreeSides[static_cast<std::size_t>(next)] != 2)
+                    break;
+                if (next == start) {
+                    loop = true;
+                    break;
+                }
+                seen[static_cast<std::size_t>(next)] = true;
+                ++length;
+                int out = -1;
+                for (const int side : g_.Sides(next))
+                    if (side != line && p_.Free.Has(side))
+                        out = side;
+                line = out;
+                box = next;
+            }
+        }
+        if (!loop && length >= 3)
+            ++longChains;
+    }
+    const int worth = p_.BoxesLeft / 6 + 1;
+    return ((p_.FreeCount + p_.BoxesLeft + longChains) & 1) ? worth : -worth;
+}
+
+int Searcher::Node(int depth, int alpha, int beta, bool& exact, int ply)
+{
+    exact = true;
+    if (p_.FreeCount == 0)
+        return 0;
+    if ((++nodes_ % ClockEvery) == 0 && TimeUp())
+        aborted_ = true;
+    if (aborted_) {
+        exact = false;
+        return 0;
+    }
+    std::vector<int>& moves = moveStack_[static_cast<std::size_t>(ply)];
+    moves.clear();
+
+    if (p_.Offered > 0) {
+        for (int b = 0; b < g_.BoxCount(); ++b) {
+            if (p_.FreeSides[static_cast<std::size_t>(b)] != 1)
+                continue;
+            const Offer offer = ReadOffer(g_, p_, b);
+            if (offer.FreeTake) {
+                const int line = offer.Take;
+                const int c = DrawLine(line);
+                const int v = c + Node(depth, alpha - c, beta - c, exact, ply + 1);
+                UndrawLine(line);
+                return v;
+            }
+            if (std::find(moves.begin(), moves.end(), offer.Take) == moves.end())
+                moves.push_back(offer.Take);
+            if (offer.Decline >= 0 && std::find(moves.begin(), moves.end(), offer.Decline) == moves.end())
+                moves.push_back(offer.Decline);
+        }
+    }
+
+    int ttMove = -1;
+    {
+        const Entry& e = Slot();
+        if (e.Bound != 0 && e.Key == hash_) {
+            ttMove = e.Move;
+            if (e.Depth == ExactDepth || e.Depth >= depth) {
+                const bool fromExact = e.Depth == ExactDepth;
+                if (e.Bound == 3 || (e.Bound == 1 && e.Value >= beta) || (e.Bound == 2 && e.Value <= alpha)) {
+                    exact = fromExact;
+                    return e.Value;
+                }
+            }
+        }
+    }
+
+    if (moves.empty()) {
+        bool anySafe = false;
+        GenerateMoves(moves, ttMove, anySafe);
+        if (!anySafe && SimpleComponents(components_, simple_)) {
+            if (!now_)
+                return endgame_.Value(simple_);
+            // On a clock the recurrence gets a bounded share of the time.
+            if (const std::optional<int> value = endgame_.TryValue(simple_, EndgameBudget))
+                return *value;
+            exact = false;
+            return RuleOfLongChains();
+        }
+        if (depth <= 0) {
+            exact = false;
+            return Evaluate();
+        }
+    } else if (ttMove >= 0) {
+        const auto it = std::find(moves.begin(), moves.end(), ttMove);
+        if (it != moves.end())
+            std::rotate(moves.begin(), it, it + 1);
+    }
+
+    const int alphaOrig = alpha;
+    int best = -Infinity;
+    int bestMove = -1;
+    bool allExact = true;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const int line = moves[i];
+        bool childExact = true;
+        const int c = DrawLine(line);
+        const int v = c > 0 ? c + Node(depth, alpha - c, beta - c, childExact, ply + 1)
+                            : -Node(depth - 1, -beta, -alpha, childExact, ply + 1);
+        UndrawLine(line);
+        if (aborted_) {
+            exact = false;
+            return 0;
+        }
+        allExact = allExact && childExact;
+        if (v > best) {
+            best = v;
+            bestMove = line;
+        }
+        alpha = std::max(alpha, best);
+        if (alpha >= beta)
+            break;
+    }
+    exact = allExact;
+
+    Entry& slot = Slot();
+    slot.Key = hash_;
+    slot.Value = static_cast<std::int8_t>(best);
+    slot.Bound = best <= alphaOrig ? 2 : best >= beta ? 1 : 3;
+    slot.Depth = exact ? ExactDepth : static_cast<std::uint8_t>(std::clamp(depth, 0, 254));
+    slot.Move = static_cast<std::int16_t>(bestMove);
+    return best;
+}
+
+std::vector<int> Searcher::RootMoves()
+{
+    std::vector<int> moves;
+    if (p_.Offered > 0) {
+        for (int b = 0; b < g_.BoxCount(); ++b) {
+            if (p_.FreeSides[static_cast<std::size_t>(b)] != 1)
+                continue;
+            const Offer offer = ReadOffer(g_, p_, b);
+            if (offer.FreeTake)
+                return {offer.Take};
+            if (std::find(moves.begin(), moves.end(), offer.Take) == moves.end())
+                moves.push_back(offer.Take);
+            if (offer.Decline >= 0 && std::find(moves.begin(), moves.end(), offer.Decline) == moves.end())
+                moves.push_back(offer.Decline);
+        }
+        return moves;
+    }
+    bool anySafe = false;
+    GenerateMoves(moves, -1, anySafe);
+    return moves;
+}
+
+void Searcher::DropSymmetricMoves(std::vector<int>& moves) const
+{
+    // When a reflection or rotation of the board maps the free lines onto
+    // themselves, a move and its image are worth the same: keep the first.
+    for (const std::vector<int>& perm : g_.Symmetries()) {
+        bool invariant = true;
+        bool identity = true;
+        p_.Free.ForEach([&](int line) {
+            invariant = invariant && p_.Free.Has(perm[static_cast<std::size_t>(line)]);
+            identity = identity && perm[static_cast<std::size_t>(line)] == line;
+        });
+        if (!invariant || identity)
+            continue;
+        std::vector<int> kept;
+        for (const int m : moves)
+            if (std::find(kept.begin(), kept.end(), perm[static_cast<std::size_t>(m)]) == kept.end())
+                kept.push_back(m);
+        moves = std::move(kept);
+    }
+}
+
+int Searcher::SolveExactly()
+{
+    bool exact = true;
+    return Node(Infinity, -Infinity, Infinity, exact, 0);
+}
+
+bool Searcher::SearchRoot(int depth, const std::vector<int>& moves, SearchOutcome& out)
+{
+    int alpha = -Infinity;
+    int best = -1;
+    bool allExact = true;
+    for (const int line : moves) {
+        bool childExact = true;
+        const int c = DrawLine(line);
+        const int v = c > 0 ? c + Node(depth, alpha - c, Infinity - c, childExact, 1)
+                            : -Node(depth - 1, -Infinity, -alpha, childExact, 1);
+        UndrawLine(line);
+        if (aborted_)
+            return false;
+        allExact = allExact && childExact;
+        if (best < 0 || v > alpha) {
+            alpha = v;
+            best = line;
+        }
+    }
+    out.Line = best;
+    out.Value = alpha;
+    out.Depth = std::min(depth, p_.FreeCount);
+    out.Exact = allExact;
+    return true;
+}
+
+SearchOutcome Searcher::Choose(const std::function<double()>& uniform)
+{
+    SearchOutcome out;
+    std::vector<int> moves = RootMoves();
+    if (moves.empty())
+        return out;
+    if (uniform && moves.size() > 1) {
+        // Shuffle, then keep the cheap ordering's classes: takes before
+        // declines, safe lines before sacrifices.
+        for (std::size_t i = moves.size() - 1; i > 0; --i) {
+            const double u = uniform();
+            std::size_t j = static_cast<std::size_t>(std::floor(std::clamp(u, 0.0, 1.0) * static_cast<double>(i + 1)));
+            j = std::min(j, i);
+            std::swap(moves[i], moves[j]);
+        }
+        std::stable_sort(moves.begin(), moves.end(), [this](int a, int b) {
+            const int ka = p_.Completes(g_, a) > 0 ? 0 : p_.IsUnsafe(g_, a) ? 2 : 1;
+            const int kb = p_.Completes(g_, b) > 0 ? 0 : p_.IsUnsafe(g_, b) ? 2 : 1;
+            return ka < kb;
+        });
+    }
+    DropSymmetricMoves(moves);
+    out.Line = moves.front();
+    if (moves.size() == 1 && p_.Offered > 0) {
+        out.Depth = 0;
+        return out;
+    }
+    if (p_.FreeCount <= ExactFirstLines) {
+        // Near the end an unlimited search often finishes sooner than the
+        // deepening would: try it with part of the time. What it leaves in
+        // the table is exact and serves the deepening after it.
+        const double deadline = deadline_;
+        if (now_)
+            deadline_ = now_() + (deadline_ - now_()) * ExactFirstShare;
+        const bool done = SearchRoot(Infinity, moves, out);
+        deadline_ = deadline;
+        if (done) {
+            out.Nodes = nodes_;
+            return out;
+        }
+        aborted_ = false;
+    }
+    const int limit = p_.FreeCount + 2;
+    for (int depth = 1; depth <= limit; ++depth) {
+        if (!SearchRoot(depth, moves, out) || out.Exact)
+            break;
+        const auto it = std::find(moves.begin(), moves.end(), out.Line);
+        std::rotate(moves.begin(), it, it + 1);
+    }
+    out.Nodes = nodes_;
+    return out;
+}
+
+}  // namespace tessary

@@ -1,0 +1,176 @@
+// The Expert's search: exact values of small boards, moves that keep the
+// exact value on positions sampled from games (checked by the independent
+// brute-force solver), and a legal line whatever the clock says.
+#include <QtTest>
+
+#include "ai/expert.h"
+
+Q_DECLARE_METATYPE(std::vector<std::string>)
+#include "boards.h"
+#include "bruteforce.h"
+
+using namespace tessary;
+using namespace tessary::test;
+
+namespace {
+UniformSource Seeded(std::mt19937& rng)
+{
+    return [&rng] { return std::uniform_real_distribution<double>(0, 1)(rng); };
+}
+
+bool IsFree(const GameState& s, const std::optional<LineRef>& line)
+{
+    return line && IsOnBoard(s, *line) && !LineFlag(s, *line);
+}
+}  // namespace
+
+class TestExpertSearch : public QObject {
+    Q_OBJECT
+private slots:
+    // Net boxes for the first player on an empty board.
+    void smallBoards_data()
+    {
+        QTest::addColumn<int>("dots");
+        QTest::addColumn<int>("value");
+        QTest::newRow("2 x 2: the first player loses 0-1") << 2 << -1;
+        QTest::newRow("3 x 3: the first player wins 3-1") << 3 << 2;
+        QTest::newRow("4 x 4: the second player wins by 3") << 4 << -3;
+    }
+    void smallBoards()
+    {
+        QFETCH(int, dots);
+        QFETCH(int, value);
+        GameState s;
+        s.GridSize = static_cast<std::int16_t>(dots);
+        QCOMPARE(ExactValue(s), value);
+        if (dots <= 3)
+            QCOMPARE(BruteForce(s).Value(), value);
+    }
+
+    // Positions from games of the Standard rule against random lines, with
+    // boxes on offer, safe lines left, or neither: the Expert's value is the
+    // brute-force value, and its line keeps it.
+    void movesKeepTheExactValue_data()
+    {
+        QTest::addColumn<int>("dots");
+        QTest::addColumn<unsigned>("seed");
+        QTest::addColumn<int>("freeLines");
+        const struct {
+            int Dots;
+            unsigned Seed;
+            int Free;
+        } rows[] = {
+            {3, 1, 12}, {4, 2, 16}, {4, 3, 20}, {4, 4, 22}, {5, 5, 16}, {5, 6, 18}, {5, 7, 20}, {5, 8, 22},
+            {5, 9, 24}, {6, 10, 16}, {6, 11, 18}, {6, 12, 20}, {6, 13, 22}, {6, 14, 24}, {7, 15, 20}, {7, 16, 22},
+            {8, 17, 20}, {12, 18, 18},
+        };
+        for (const auto& row : rows)
+            QTest::addRow("%dx%d dots, seed %u, %d free", row.Dots, row.Dots, row.Seed, row.Free)
+                << row.Dots << row.Seed << row.Free;
+    }
+    void movesKeepTheExactValue()
+    {
+        QFETCH(int, dots);
+        QFETCH(unsigned, seed);
+        QFETCH(int, freeLines);
+        const GameState s = SampledPosition(dots, seed, freeLines);
+        BruteForce brute(s);
+        const int truth = brute.Value();
+        QCOMPARE(ExactValue(s), truth);
+        // Several random tie-breaks: every line chosen must be optimal.
+        std::mt19937 rng(seed);
+        for (int round = 0; round < 3; ++round) {
+            const std::optional<LineRef> line = ChooseExpertLine(s, ExpertBudget{}, Seeded(rng));
+            QVERIFY(IsFree(s, line));
+            QCOMPARE(brute.ValueAfter(*line), truth);
+        }
+    }
+
+    // Positions that a reflection or rotation maps onto themselves, where
+    // the root tries one move of each symmetric pair: every choice is still
+    // optimal.
+    void symmetricPositions_data()
+    {
+        QTest::addColumn<std::vector<std::string>>("board");
+        QTest::newRow("3 x 3, empty") << std::vector<std::string>{"+ + +", "     ", "+ + +", "     ", "+ + +"};
+        QTest::newRow("4 x 4, border drawn")
+            << std::vector<std::string>{"+-+-+-+", "|     |", "+ + + +", "|     |", "+ + + +", "|     |", "+-+-+-+"};
+        QTest::newRow("4 x 4, opposite corners (half turn)")
+            << std::vector<std::string>{"+-+ + +", "|      ", "+ + + +", "       ", "+ + + +", "      |", "+ + +-+"};
+        QTest::newRow("4 x 4, one side drawn (mirror)")
+            << std::vector<std::string>{"+-+-+-+", "       ", "+ + + +", "       ", "+ + + +", "       ", "+ + + +"};
+    }
+    void symmetricPositions()
+    {
+        QFETCH(std::vector<std::string>, board);
+        const GameState s = BoardFromText(board);
+        BruteForce brute(s);
+        const int truth = brute.Value();
+        QCOMPARE(ExactValue(s), truth);
+        for (unsigned seed = 1; seed <= 6; ++seed) {
+            std::mt19937 rng(seed);
+            const std::optional<LineRef> line = ChooseExpertLine(s, ExpertBudget{}, Seeded(rng));
+            QVERIFY(IsFree(s, line));
+            QCOMPARE(brute.ValueAfter(*line), truth);
+        }
+    }
+
+    // However little time is left (even none), a free line comes back on
+    // every board, and nothing when the board is full.
+    void legalLineAtAnyDeadline_data()
+    {
+        QTest::addColumn<int>("dots");
+        QTest::addColumn<int>("freeLines");
+        for (const int dots : {2, 6, 8, 10, 12})
+            for (const int fraction : {4, 2, 1}) {
+                const int total = 2 * dots * (dots - 1);
+                QTest::addRow("%d dots, %d free", dots, total * fraction / 4) << dots << total * fraction / 4;
+            }
+    }
+    void legalLineAtAnyDeadline()
+    {
+        QFETCH(int, dots);
+        QFETCH(int, freeLines);
+        const GameState s = SampledPosition(dots, 7, freeLines);
+        std::mt19937 rng(3);
+        const ExpertBudget expired{[] { return 100.0; }, 0.0};
+        QVERIFY(IsFree(s, ChooseExpertLine(s, expired, Seeded(rng))));
+        // A clock that advances 1 ms a read: the search stops soon after the
+        // deadline instead of reading on.
+        double now = 0;
+        int reads = 0;
+        const ExpertBudget ticking{[&] {
+                                       ++reads;
+                                       return now += 1.0;
+                                   },
+                                   50.0};
+        QVERIFY(IsFree(s, ChooseExpertLine(s, ticking, Seeded(rng))));
+        QVERIFY2(reads <= 52, qPrintable(QString::number(reads)));
+
+        GameState full = SampledPosition(dots, 7, 0);
+        QVERIFY(!ChooseExpertLine(full, expired, Seeded(rng)));
+        QVERIFY(!ChooseExpertLine(full, ExpertBudget{}, Seeded(rng)));
+    }
+
+    // Equal lines are chosen at random: the opening move on 6 x 6 differs
+    // between random sources.
+    void tiesBrokenAtRandom()
+    {
+        GameState s;
+        s.GridSize = 6;
+        double now = 0;
+        const ExpertBudget budget{[&now] { return now += 1.0; }, 200.0};
+        QSet<QString> seen;
+        for (unsigned seed = 1; seed <= 8; ++seed) {
+            now = 0;
+            std::mt19937 rng(seed);
+            const std::optional<LineRef> line = ChooseExpertLine(s, budget, Seeded(rng));
+            QVERIFY(IsFree(s, line));
+            seen.insert(QStringLiteral("%1 %2 %3").arg(line->Horizontal).arg(line->C).arg(line->R));
+        }
+        QVERIFY(seen.size() > 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExpertSearch)
+#include "test_expert_search.moc"
