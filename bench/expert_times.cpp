@@ -6,7 +6,7 @@
 //   expert_times [--games N] [--budget MS] [--seed S]
 //
 // --games per board (default 3; 0 skips the whole games); --budget per move
-// (default 380 ms).
+// (default 350 ms, as in the game).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +22,7 @@ using namespace tessary::bench;
 int main(int argc, char** argv)
 {
     int games = 3;
-    double budgetMs = 380;
+    double budgetMs = 350;
     unsigned long seed = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];

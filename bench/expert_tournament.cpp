@@ -5,7 +5,7 @@
 //   expert_tournament [--games N] [--budget MS] [--size N] [--seed S]
 //
 // --games is the number of games against each opponent (default 200, made
-// even); --budget the Expert's time per move (default 380 ms, as in the game).
+// even); --budget the Expert's time per move (default 350 ms, as in the game).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +22,7 @@ using namespace tessary::bench;
 namespace {
 struct Options {
     int Games = 200;
-    double BudgetMs = 380;
+    double BudgetMs = 350;
     int Size = 6;
     unsigned long Seed = 1;
 };

@@ -18,7 +18,7 @@ class EngineSession {
 public:
     // nowMs: a monotonic clock in milliseconds for the Expert's deadline;
     // thinkMs: how long the Expert may think over one line.
-    explicit EngineSession(std::function<double()> nowMs, double thinkMs = 380);
+    explicit EngineSession(std::function<double()> nowMs, double thinkMs = 350);
 
     // The reply to one command line (without its line end). A blank line
     // gets an empty reply, which the caller does not write.

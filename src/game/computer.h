@@ -18,7 +18,7 @@ bool CompleteThreeSidedBox(App& app);
 inline constexpr int ComputerPauseMs = 500;
 // How long the Expert may think over one line; its pause sleeps the rest
 // of ComputerPauseMs, so a game keeps its rhythm.
-inline constexpr double ExpertThinkMs = 380;
+inline constexpr double ExpertThinkMs = 350;
 
 // The name the computer plays under at the current level ("Computer" or
 // "Expert"), which keeps the two apart in the Hall of Records.
