@@ -12,19 +12,12 @@
 #include <string>
 #include <string_view>
 
+#include "invariant.h"
 #include "cli/engine_session.h"
 
 using namespace tessary;
 
 namespace {
-void Check(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
-
 bool Blank(std::string_view line)
 {
     for (char ch : line)

@@ -32,6 +32,7 @@
 #include <QRadioButton>
 #include <QTcpServer>
 
+#include "invariant.h"
 #include "engine/board.h"
 #include "game/app.h"
 #include "game/connection.h"
@@ -48,14 +49,6 @@ using namespace tessary;
 namespace fs = std::filesystem;
 
 namespace {
-
-void Check(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 class QuietPlatform : public Platform {
 public:

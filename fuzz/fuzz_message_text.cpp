@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "invariant.h"
 #include "engine/gamestate.h"
 #include "net/codepage_text.h"
 #include "net/message_text.h"
@@ -16,14 +17,6 @@
 using namespace tessary;
 
 namespace {
-
-void Check(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 void CheckFields(std::string_view message)
 {

@@ -8,19 +8,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "invariant.h"
 #include "engine/board.h"
 
 using namespace tessary;
 
 namespace {
-
-void Check(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 // The distance the search compares: double precision, rounded to float.
 float Distance(float x, float y, float px, float py)

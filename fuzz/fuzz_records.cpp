@@ -20,6 +20,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include "invariant.h"
 #include "net/codepage_text.h"
 #include "records/hallofrecords.h"
 #include "records/recordsfile.h"
@@ -29,14 +30,6 @@ using namespace tessary;
 namespace fs = std::filesystem;
 
 namespace {
-
-void Check(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 // The records file of this process, in memory where the machine has it:
 // a rename on disk waits for the data and would slow the target a hundredfold.

@@ -50,12 +50,25 @@ std::optional<LineRef> ExpertLine(App& app)
 }
 
 namespace {
+// Draws the computer's line as the newest (green) one, with its cue, and
+// counts it off.
+void DrawComputerLine(App& app, const LineRef& line)
+{
+    GameState& s = app.State;
+    float x1, y1, x2, y2;
+    LineEnds(s, line, x1, y1, x2, y2);
+    DrawNewestLine(app, x1, y1, x2, y2);
+    LineFlag(s, line) = True;
+    RefreshPlayField(app);
+    PlayCue(app, QStringLiteral("scratch.wav"));
+    --s.LinesLeft;
+}
+
 // The Expert thinks inside the pause and sleeps only what is left of it.
 // Like the pause, the thinking runs no event loop: no input or socket
 // event slips in.
 bool ExpertMove(App& app)
 {
-    GameState& s = app.State;
     DisablePlayField(app, PointerBusy);
     const double start = app.Sys.NowMs();
     const std::optional<LineRef> line = ExpertLine(app);
@@ -69,13 +82,7 @@ bool ExpertMove(App& app)
     }
 
     RecordLine(app, std::move(before));
-    float x1, y1, x2, y2;
-    LineEnds(s, *line, x1, y1, x2, y2);
-    DrawNewestLine(app, x1, y1, x2, y2);
-    LineFlag(s, *line) = True;
-    RefreshPlayField(app);
-    PlayCue(app, QStringLiteral("scratch.wav"));
-    --s.LinesLeft;
+    DrawComputerLine(app, *line);
     if (!ScoreCompletedBoxes(app)) {
         if (IsHalfWaySnore(app))
             app.Sys.PlaySoundCue(QStringLiteral("snore.wav"));
@@ -114,13 +121,7 @@ bool ComputerMove(App& app)
     }
 
     RecordLine(app, std::move(before));
-    float x1, y1, x2, y2;
-    LineEnds(s, *line, x1, y1, x2, y2);
-    DrawNewestLine(app, x1, y1, x2, y2);
-    LineFlag(s, *line) = True;
-    RefreshPlayField(app);
-    PlayCue(app, QStringLiteral("scratch.wav"));
-    --s.LinesLeft;
+    DrawComputerLine(app, *line);
     if (IsHalfWaySnore(app))
         app.Sys.PlaySoundCue(QStringLiteral("snore.wav"));
     NextTurn(app);

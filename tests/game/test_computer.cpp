@@ -15,13 +15,6 @@
 using namespace tessary;
 
 namespace {
-void StartVsComputer(AppFixture& f, int choice = 0)
-{
-    SetGridSize(f.State(), choice);
-    f.State().PlayMode = VsComputer;
-    f.Sys.PromptAnswers = {QStringLiteral("Ann")};
-    NewGame(*f.A);
-}
 }  // namespace
 
 class TestComputer : public QObject {
@@ -30,7 +23,7 @@ private slots:
     void answersAPassedTurn()
     {
         AppFixture f;
-        StartVsComputer(f);
+        f.StartVsComputer();
         f.Sys.Events.clear();
         f.Sys.RandomValues = {0.0};
         f.Press(69, 50);  // H(1,1)
@@ -80,7 +73,7 @@ private slots:
     void takesAChainThenOneMoreLine()
     {
         AppFixture f;
-        StartVsComputer(f);
+        f.StartVsComputer();
         GameState& s = f.State();
         // A chain of three boxes in row 1 with every side but the shared
         // verticals drawn; Ann opens it by drawing V(1,1).
@@ -107,7 +100,7 @@ private slots:
     void completingLineNeverSnores()
     {
         AppFixture f;
-        StartVsComputer(f);
+        f.StartVsComputer();
         GameState& s = f.State();
         // 29 lines drawn with no box, one box with three sides: the
         // computer's completing line leaves 30 lines but scores a box.
@@ -139,7 +132,7 @@ private slots:
     {
         QFETCH(int, choice);
         AppFixture f;
-        StartVsComputer(f, choice);
+        f.StartVsComputer(choice);
         int guard = 0;
         while (f.Main().mnuGameAbort->isEnabled() && guard++ < 400) {
             QCOMPARE(f.State().CurrentPlayer, 0);
@@ -166,22 +159,9 @@ private slots:
         // The computer can only give boxes away when no safe line is left:
         // Ann takes a pre-built board's last boxes.
         AppFixture f;
-        StartVsComputer(f);
+        f.StartVsComputer();
         GameState& s = f.State();
-        for (int c = 1; c <= 5; ++c)
-            for (int r = 1; r <= 6; ++r)
-                s.HorizontalLines(c, r) = True;
-        for (int c = 1; c <= 6; ++c)
-            for (int r = 1; r <= 5; ++r)
-                if (!(c == 6 && r == 5))
-                    s.VerticalLines(c, r) = True;
-        for (int c = 1; c <= 4; ++c)
-            for (int r = 1; r <= 5; ++r)
-                s.BoxOwned(c, r) = True;
-        for (int r = 1; r <= 4; ++r)
-            s.BoxOwned(5, r) = True;
-        s.Scores = {12, 12};
-        s.LinesLeft = 1;
+        LeaveOneLine(s);
         f.PressLine(false, 6, 5);
         QCOMPARE(int(s.Scores[0]), 13);
         QCOMPARE(f.Sys.Boxes.back().Text, QStringLiteral("Ann is the winner!"));

@@ -11,20 +11,12 @@
 #include "game/moves.h"
 #include "game/overlay.h"
 #include "support/fixture.h"
+#include "support/pixels.h"
 #include "ui/playfield.h"
 
 using namespace tessary;
 
 namespace {
-int CountColour(const QImage& image, const QColor& colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixelColor(x, y) == colour;
-    return n;
-}
-
 void Start(AppFixture& f, int mode)
 {
     f.State().PlayMode = static_cast<std::int16_t>(mode);
@@ -104,19 +96,7 @@ private slots:
     {
         AppFixture f;
         Start(f, SharedMouse);
-        GameState& s = f.State();
-        // Every line but V(6,5), then Ann draws it and the game ends.
-        for (int c = 1; c <= 5; ++c)
-            for (int r = 1; r <= 6; ++r)
-                s.HorizontalLines(c, r) = True;
-        for (int c = 1; c <= 6; ++c)
-            for (int r = 1; r <= 5; ++r)
-                s.VerticalLines(c, r) = !(c == 6 && r == 5) ? True : False;
-        for (int c = 1; c <= 5; ++c)
-            for (int r = 1; r <= 5; ++r)
-                s.BoxOwned(c, r) = (c == 5 && r == 5) ? False : True;
-        s.Scores = {12, 12};
-        s.LinesLeft = 1;
+        LeaveOneLine(f.State());
         f.PressLine(false, 6, 5);
         QCOMPARE(f.Status(), QStringLiteral("Game Over"));
         QVERIFY(!f.Main().mnuGameHint->isEnabled());

@@ -22,13 +22,6 @@
 using namespace tessary;
 
 namespace {
-void StartVsComputer(AppFixture& f, int choice = 0)
-{
-    SetGridSize(f.State(), choice);
-    f.State().PlayMode = VsComputer;
-    f.Sys.PromptAnswers = {QStringLiteral("Ann")};
-    NewGame(*f.A);
-}
 
 // Plays the first free line on each of Ann's turns until the game ends.
 void PlayToTheEnd(AppFixture& f)
@@ -216,7 +209,7 @@ private slots:
     {
         AppFixture f;
         f.Main().mnuGameComputerExpert->trigger();
-        StartVsComputer(f);
+        f.StartVsComputer();
         f.PressLine(true, 1, 1);
         const QImage picture = f.Main().PlayField->Image();
         const GameState before = f.State();
@@ -238,7 +231,7 @@ private slots:
     void standardKeepsItsNameAndPause()
     {
         AppFixture f;
-        StartVsComputer(f);
+        f.StartVsComputer();
         QCOMPARE(f.Main().PlayerNames[1]->text(), QStringLiteral("Computer"));
         f.Sys.Events.clear();
         f.PressLine(true, 1, 1);
@@ -258,7 +251,7 @@ private slots:
         AppFixture f;
         f.Sys.ClockStepMs = 100;
         f.Main().mnuGameComputerExpert->trigger();
-        StartVsComputer(f, choice);
+        f.StartVsComputer(choice);
         PlayToTheEnd(f);
         QCOMPARE(f.Status(), QStringLiteral("Game Over"));
         QVERIFY(LevelItemsEnabled(f));

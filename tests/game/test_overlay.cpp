@@ -11,6 +11,7 @@
 #include "game/overlay.h"
 #include "support/boardlines.h"
 #include "support/fixture.h"
+#include "support/pixels.h"
 #include "ui/playfield.h"
 
 using namespace tessary;
@@ -35,15 +36,6 @@ QColor RingPixel(PlayField& field, int c, int r)
 bool IsGrey(const QColor& c)
 {
     return c.red() == c.green() && c.green() == c.blue() && c.red() >= 180 && c.red() < 250;
-}
-
-int CountColour(const QImage& image, const QColor& colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixelColor(x, y) == colour;
-    return n;
 }
 
 void MovePointer(PlayField& field, QPointF pos)

@@ -1,5 +1,6 @@
 #include "support/fixture.h"
 
+#include "game/lifecycle.h"
 #include "game/moves.h"
 
 namespace tessary {
@@ -25,6 +26,29 @@ void AppFixture::PressLine(bool horizontal, int c, int r)
         Press(float(c) * s + s / 2 - 1, float(r) * s);
     else
         Press(float(c) * s, float(r) * s + s / 2 - 1);
+}
+
+void AppFixture::StartVsComputer(int choice)
+{
+    SetGridSize(A->State, choice);
+    A->State.PlayMode = VsComputer;
+    Sys.PromptAnswers = {QStringLiteral("Ann")};
+    NewGame(*A);
+}
+
+void LeaveOneLine(GameState& s)
+{
+    for (int c = 1; c <= 5; ++c)
+        for (int r = 1; r <= 6; ++r)
+            s.HorizontalLines(c, r) = True;
+    for (int c = 1; c <= 6; ++c)
+        for (int r = 1; r <= 5; ++r)
+            s.VerticalLines(c, r) = c == 6 && r == 5 ? False : True;
+    for (int c = 1; c <= 5; ++c)
+        for (int r = 1; r <= 5; ++r)
+            s.BoxOwned(c, r) = c == 5 && r == 5 ? False : True;
+    s.Scores = {12, 12};
+    s.LinesLeft = 1;
 }
 
 QString AppFixture::Status()

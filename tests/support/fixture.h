@@ -28,6 +28,12 @@ struct AppFixture {
     void PressLine(bool horizontal, int c, int r);
     // Status line text.
     QString Status();
+    // A vs-computer game on size-table row `choice`, Ann against the computer.
+    void StartVsComputer(int choice = 0);
 };
+
+// Every line of the 6 x 6 board drawn but V(6,5), every box owned but
+// (5,5), 12 boxes each: the next line ends the game.
+void LeaveOneLine(GameState& s);
 
 }  // namespace tessary
