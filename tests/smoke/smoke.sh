@@ -13,6 +13,8 @@ fi
 rm -rf "$OUT"; mkdir -p "$OUT/play"
 cp "$BUILD"/play/*.wav "$OUT/play/" 2>/dev/null || true
 export XDG_RUNTIME_DIR="$OUT/xdg"; mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+# A first run's settings (the Standard computer), whatever yours hold.
+export XDG_CONFIG_HOME="$OUT/config"; mkdir -p "$XDG_CONFIG_HOME"
 xvfb-run -a -s "-screen 0 800x600x24" bash -c '
   set -euo pipefail
   cd "'"$OUT"'/play"
