@@ -19,6 +19,7 @@ dpkg-deb -c "$deb" | awk '{print $NF}' > "$OUT/contents"
 has() { grep -Eq "$1\$" "$OUT/contents" || fail "the package has no $1"; }
 has "/bin/tessary"
 has "/bin/tessary-play"
+has "/bin/tessary-engine"
 has "/share/applications/$APP_ID.desktop"
 has "/share/metainfo/$APP_ID.metainfo.xml"
 for page in "$SOURCE"/assets/man/*.6; do
