@@ -133,16 +133,10 @@ private slots:
         QFETCH(int, choice);
         AppFixture f;
         f.StartVsComputer(choice);
-        int guard = 0;
-        while (f.Main().mnuGameAbort->isEnabled() && guard++ < 400) {
-            QCOMPARE(f.State().CurrentPlayer, 0);
-            const LineRef line = *FirstFreeLine(f.State());
-            f.PressLine(line.Horizontal, line.C, line.R);
-            QCOMPARE(int(f.State().LinesLeft), LineCount(f.State()) - DrawnLineCount(f.State()));
-            QCOMPARE(f.State().Scores[0] + f.State().Scores[1], OwnedBoxCount(f.State()));
-        }
+        PlayVsComputerToTheEnd(f);
+        if (QTest::currentTestFailed())
+            return;
         const GameState& s = f.State();
-        QCOMPARE(int(s.LinesLeft), 0);
         QCOMPARE(f.Status(), QStringLiteral("Game Over"));
         const bool humanWon = s.Scores[0] > s.Scores[1];
         QCOMPARE(f.Sys.Boxes.back().Text,

@@ -23,20 +23,6 @@ using namespace tessary;
 
 namespace {
 
-// Plays the first free line on each of Ann's turns until the game ends.
-void PlayToTheEnd(AppFixture& f)
-{
-    int guard = 0;
-    while (f.Main().mnuGameAbort->isEnabled() && guard++ < 400) {
-        QCOMPARE(f.State().CurrentPlayer, 0);
-        const LineRef line = *FirstFreeLine(f.State());
-        f.PressLine(line.Horizontal, line.C, line.R);
-        QCOMPARE(int(f.State().LinesLeft), LineCount(f.State()) - DrawnLineCount(f.State()));
-        QCOMPARE(f.State().Scores[0] + f.State().Scores[1], OwnedBoxCount(f.State()));
-    }
-    QCOMPARE(int(f.State().LinesLeft), 0);
-}
-
 bool LevelItemsEnabled(AppFixture& f)
 {
     return f.Main().mnuGameComputerStandard->isEnabled() && f.Main().mnuGameComputerExpert->isEnabled();
@@ -252,7 +238,9 @@ private slots:
         f.Sys.ClockStepMs = 100;
         f.Main().mnuGameComputerExpert->trigger();
         f.StartVsComputer(choice);
-        PlayToTheEnd(f);
+        PlayVsComputerToTheEnd(f);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(f.Status(), QStringLiteral("Game Over"));
         QVERIFY(LevelItemsEnabled(f));
     }

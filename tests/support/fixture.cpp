@@ -1,7 +1,11 @@
 #include "support/fixture.h"
 
+#include <QAction>
+#include <QtTest>
+
 #include "game/lifecycle.h"
 #include "game/moves.h"
+#include "support/boardlines.h"
 
 namespace tessary {
 
@@ -34,6 +38,19 @@ void AppFixture::StartVsComputer(int choice)
     A->State.PlayMode = VsComputer;
     Sys.PromptAnswers = {QStringLiteral("Ann")};
     NewGame(*A);
+}
+
+void PlayVsComputerToTheEnd(AppFixture& f)
+{
+    int guard = 0;
+    while (f.Main().mnuGameAbort->isEnabled() && guard++ < 400) {
+        QCOMPARE(f.State().CurrentPlayer, 0);
+        const LineRef line = *FirstFreeLine(f.State());
+        f.PressLine(line.Horizontal, line.C, line.R);
+        QCOMPARE(int(f.State().LinesLeft), LineCount(f.State()) - DrawnLineCount(f.State()));
+        QCOMPARE(f.State().Scores[0] + f.State().Scores[1], OwnedBoxCount(f.State()));
+    }
+    QCOMPARE(int(f.State().LinesLeft), 0);
 }
 
 void LeaveOneLine(GameState& s)

@@ -32,6 +32,10 @@ struct AppFixture {
     void StartVsComputer(int choice = 0);
 };
 
+// Ann draws the first free line on each of her turns against the
+// computer until the game ends; the board stays consistent all along.
+void PlayVsComputerToTheEnd(AppFixture& f);
+
 // Every line of the 6 x 6 board drawn but V(6,5), every box owned but
 // (5,5), 12 boxes each: the next line ends the game.
 void LeaveOneLine(GameState& s);
