@@ -25,27 +25,11 @@ GameState FreshBoard(int choice)
     return s;
 }
 
-// Draws a line and scores what it closes for the player to move; a move
-// that closes nothing passes the turn, as in a real game.
-void Play(GameState& s, const LineRef& line)
-{
-    LineFlag(s, line) = True;
-    --s.LinesLeft;
-    bool closed = false;
-    ForEachNewlyCompletedBox(s, [&](int c, int r) {
-        s.BoxOwned(c, r) = True;
-        ++s.Scores[s.CurrentPlayer & 1];
-        closed = true;
-    });
-    if (!closed)
-        s.CurrentPlayer = s.CurrentPlayer == 0 ? 1 : 0;
-}
-
 // One move of the computer's strategy, as both players of a simulated game.
 bool ComputerStep(GameState& s, std::mt19937_64& random)
 {
     if (const auto box = FindThreeSidedBox(s)) {
-        Play(s, box->MissingSide);
+        PlayLine(s, box->MissingSide);
         return true;
     }
     CandidateLists lists;
@@ -53,7 +37,7 @@ bool ComputerStep(GameState& s, std::mt19937_64& random)
     const auto line = ChooseLine(lists, std::uniform_real_distribution<double>(0.0, 1.0)(random));
     if (!line)
         return false;
-    Play(s, *line);
+    PlayLine(s, *line);
     return true;
 }
 

@@ -143,7 +143,7 @@ std::string EngineSession::Play(std::string_view direction, std::string_view col
         return "? the line is off the board";
     if (LineFlag(state_, line))
         return "? the line is already drawn";
-    return "= " + std::to_string(Draw(line));
+    return "= " + std::to_string(PlayLine(state_, line));
 }
 
 std::string EngineSession::GenMove()
@@ -168,7 +168,7 @@ std::string EngineSession::GenMove()
     // A chooser that strays must not corrupt the board.
     if (!line || !IsOnBoard(state_, *line) || LineFlag(state_, *line))
         return "? no line was found";
-    Draw(*line);
+    PlayLine(state_, *line);
     return std::string("= ") + (line->Horizontal ? "h " : "v ") + std::to_string(line->C) + " " + std::to_string(line->R);
 }
 
@@ -179,21 +179,6 @@ std::string EngineSession::Score() const
     const int toMove = state_.LinesLeft > 0 ? state_.CurrentPlayer + 1 : 0;
     return "= " + std::to_string(state_.Scores[0]) + " " + std::to_string(state_.Scores[1]) + " "
         + std::to_string(toMove);
-}
-
-int EngineSession::Draw(const LineRef& line)
-{
-    LineFlag(state_, line) = True;
-    --state_.LinesLeft;
-    int closed = 0;
-    ForEachNewlyCompletedBox(state_, [&](int c, int r) {
-        state_.BoxOwned(c, r) = True;
-        ++state_.Scores[state_.CurrentPlayer & 1];
-        ++closed;
-    });
-    if (closed == 0)
-        state_.CurrentPlayer = state_.CurrentPlayer == 0 ? 1 : 0;
-    return closed;
 }
 
 double EngineSession::Uniform()

@@ -37,8 +37,6 @@ private:
     std::string Play(std::string_view direction, std::string_view column, std::string_view row);
     std::string GenMove();
     std::string Score() const;
-    // Draws a free line for the player to move; returns the boxes it closed.
-    int Draw(const LineRef& line);
     double Uniform();
 
     std::function<double()> nowMs_;

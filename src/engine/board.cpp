@@ -92,4 +92,19 @@ int DrawnSides(const GameState& state, int c, int r)
         + (state.VerticalLines(c, r) != 0) + (state.VerticalLines(c + 1, r) != 0);
 }
 
+int PlayLine(GameState& state, const LineRef& line)
+{
+    LineFlag(state, line) = True;
+    --state.LinesLeft;
+    int closed = 0;
+    ForEachNewlyCompletedBox(state, [&](int c, int r) {
+        state.BoxOwned(c, r) = True;
+        ++state.Scores[state.CurrentPlayer & 1];
+        ++closed;
+    });
+    if (closed == 0)
+        state.CurrentPlayer = state.CurrentPlayer == 0 ? 1 : 0;
+    return closed;
+}
+
 }  // namespace tessary

@@ -43,6 +43,11 @@ bool IsOnBoard(const GameState& state, const LineRef& line);
 // End points of a line in play-field pixels, first dot first.
 void LineEnds(const GameState& state, const LineRef& line, float& x1, float& y1, float& x2, float& y2);
 
+// Draws a free line for the player to move without any display: the boxes
+// it closes become theirs and count for them, and the turn passes when it
+// closes none. Returns the boxes closed (0, 1 or 2).
+int PlayLine(GameState& state, const LineRef& line);
+
 // Drawn sides of box (c, r).
 int DrawnSides(const GameState& state, int c, int r);
 
