@@ -164,6 +164,25 @@ int MeasuredControls(const QWidget* window)
     return measured;
 }
 
+// In a window placed by pixels (no layout), a widened control must not run
+// into its neighbour on the row or out of its frame.
+QStringList Collisions(const QWidget* window)
+{
+    QStringList found;
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisible() || control->window() != window)
+            continue;
+        if (!control->parentWidget()->rect().contains(control->geometry()))
+            found << Describe(control) + QLatin1String(" sticks out of its frame");
+        for (const QWidget* other : control->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const bool sameRow = control->y() <= other->geometry().bottom() && other->y() <= control->geometry().bottom();
+            if (other->isVisible() && sameRow && control->x() < other->x() && control->geometry().right() >= other->x())
+                found << Describe(control) + QLatin1String(" runs into ") + Describe(other);
+        }
+    }
+    return found;
+}
+
 void CheckWindow(QWidget* window)
 {
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -171,6 +190,10 @@ void CheckWindow(QWidget* window)
     QVERIFY2(MeasuredControls(window) > 0, qPrintable(window->objectName()));
     const QList<Misfit> misfits = Misfits(window);
     QVERIFY2(misfits.isEmpty(), qPrintable(QLatin1Char('\n') + Report(misfits)));
+    if (!window->layout()) {
+        const QStringList collisions = Collisions(window);
+        QVERIFY2(collisions.isEmpty(), qPrintable(collisions.join(QLatin1Char('\n'))));
+    }
 }
 
 }  // namespace
