@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSettings>
 
 #include "engine/gamestate.h"
 #include "game/app.h"
@@ -116,6 +117,14 @@ void frmOptions::BuildControls()
                                                             lbRemoteIP, tbRemoteIP, lbPort, tbPort})
         control->setEnabled(false);
 
+    // Beside OK, under the port box: the Internet Options frame keeps its
+    // controls and size.
+    chkOpenPort = new QCheckBox(QStringLiteral("Open the port on my &router"), this);
+    chkOpenPort->setObjectName(QStringLiteral("chkOpenPort"));
+    chkOpenPort->setGeometry(128, 292, 193, 17);
+    chkOpenPort->setChecked(QSettings(QStringLiteral("Tessary"), QStringLiteral("Tessary")).value(QStringLiteral("Network/OpenRouterPort"), true).toBool());
+    chkOpenPort->setEnabled(false);
+
     // Neither button is the default: Enter in a text box presses nothing.
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -144,6 +153,8 @@ void frmOptions::ConnectHandlers()
     onSelect(connectGroup_, &frmOptions::optConnect_Click);
     connect(tbPort, &QLineEdit::textChanged, this, &frmOptions::tbPort_Change);
     connect(tbRemoteIP, &QLineEdit::textChanged, this, &frmOptions::tbRemoteIP_Change);
+    connect(chkOpenPort, &QCheckBox::toggled, this,
+            [](bool on) { QSettings(QStringLiteral("Tessary"), QStringLiteral("Tessary")).setValue(QStringLiteral("Network/OpenRouterPort"), on); });
     connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
 }
