@@ -22,6 +22,7 @@
 #include "game/connection.h"
 #include "game/lifecycle.h"
 #include "game/routerport.h"
+#include "net/connection.h"
 #include "net/portmapper.h"
 #include "netfixture.h"
 #include "support/boardlines.h"
