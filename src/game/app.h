@@ -51,6 +51,11 @@ struct App {
     std::unique_ptr<PortMapper> Router;
     // The port this side listens on while hosting, 0 otherwise.
     quint16 HostedPort = 0;
+    // Whether hosting may ask the home router to open the port (when the
+    // Options box says so). The program turns it on; an App made by a test
+    // or a fuzz target never talks to the machine's real router unless the
+    // test turns it on inside its own network namespaces.
+    bool UseHomeRouter = false;
     MoveHistory History;
     OverlayState Overlay;
 

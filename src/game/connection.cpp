@@ -45,7 +45,7 @@ void HostGame(App& app)
         return;
     }
     SetStatus(app, QStringLiteral("Hosting..."));
-    OpenRouterPort(app, static_cast<quint16>(s.NetPort), app.Options().chkOpenPort->isChecked());
+    OpenRouterPort(app, static_cast<quint16>(s.NetPort), app.UseHomeRouter && app.Options().chkOpenPort->isChecked());
 
     // A joiner may come in while the prompt is open; it is accepted at once
     // but hears the host's name only once there is one, so that both sides

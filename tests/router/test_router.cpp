@@ -164,6 +164,7 @@ class TestRouter : public QObject {
     void HostAtHome(HomeNetwork& net, NetSide& host)
     {
         QVERIFY(net.Enter(QStringLiteral("home")));
+        host.A->UseHomeRouter = true;
         host.Host(GamePort, QStringLiteral("Ann"));
         QCOMPARE(host.Status(), QStringLiteral("Hosting..."));
         QVERIFY(host.Main().mnuGameCopyInvitation->isEnabled());
@@ -173,6 +174,7 @@ class TestRouter : public QObject {
     void JoinFrom(HomeNetwork& net, const QString& which, NetSide& joiner, const QString& address)
     {
         QVERIFY(net.Enter(which));
+        joiner.A->UseHomeRouter = true;
         joiner.Join(address, GamePort, QStringLiteral("Bob"));
         QVERIFY(net.Enter(QStringLiteral("home")));
     }
