@@ -63,12 +63,12 @@ double TimeOneOpen(PortMapper& mapper, QString& line)
     return ms;
 }
 
-void Measure(const char* title, bool daemon, int runs)
+void Measure(const char* title, bool daemon, bool upnp, int runs)
 {
     QTemporaryDir dir;
     const QString prefix = QStringLiteral("tsyb%1").arg(QCoreApplication::applicationPid());
     const int own = open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
-    if (Shell({"up", prefix, dir.path(), "11.22.33.44/24", "11.22.33.45", "yes", "yes", daemon ? "yes" : "no"}) != 0) {
+    if (Shell({"up", prefix, dir.path(), "11.22.33.44/24", "11.22.33.45", upnp ? "yes" : "no", "yes", daemon ? "yes" : "no"}) != 0) {
         std::printf("%s: cannot make the namespaces (root needed)\n", title);
         return;
     }
@@ -98,7 +98,8 @@ int main(int argc, char* argv[])
     for (int i = 1; i + 1 < argc; ++i)
         if (QByteArray(argv[i]) == "--runs")
             runs = std::max(1, atoi(argv[i + 1]));
-    Measure("router answering (UPnP)", true, runs);
-    Measure("no router (discovery wait)", false, std::min(runs, 3));
+    Measure("router answering (UPnP)", true, true, runs);
+    Measure("router answering NAT-PMP only", true, false, runs);
+    Measure("no router (discovery wait)", false, true, std::min(runs, 3));
     return 0;
 }

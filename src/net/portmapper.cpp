@@ -212,7 +212,19 @@ struct PortMapper::Worker {
     {
         ForgetIgd();
         int error = 0;
-        UPNPDev* devices = upnpDiscover(DiscoveryMs, nullptr, nullptr, UPNP_LOCAL_PORT_ANY, 0, 2, &error);
+        // Every search goes out at once and the answers are awaited once:
+        // upnpDiscover would wait DiscoveryMs for each of its four searches
+        // in turn when no router answers (8 s instead of 2 s).
+        static const char* const searches[] = {
+            "urn:schemas-upnp-org:device:InternetGatewayDevice:1",
+            "urn:schemas-upnp-org:device:InternetGatewayDevice:2",
+            "urn:schemas-upnp-org:service:WANIPConnection:1",
+            "urn:schemas-upnp-org:service:WANIPConnection:2",
+            "urn:schemas-upnp-org:service:WANPPPConnection:1",
+            nullptr,
+        };
+        UPNPDev* devices =
+            upnpDiscoverDevices(searches, DiscoveryMs, nullptr, nullptr, UPNP_LOCAL_PORT_ANY, 0, 2, &error, 1);
         if (!devices)
             return NoRouter();
         std::memset(LanAddress, 0, sizeof LanAddress);
