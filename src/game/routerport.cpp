@@ -12,6 +12,11 @@
 
 namespace tessary {
 
+namespace {
+// Pixels: leaves the status line about 200 of the window's 523.
+constexpr int MaxInternetLineWidth = 310;
+}  // namespace
+
 PortMapper& RouterPort(App& app)
 {
     if (!app.Router) {
@@ -39,6 +44,7 @@ void CloseRouterPort(App& app)
     if (app.MainWindow) {
         app.MainWindow->mnuGameCopyInvitation->setEnabled(false);
         app.MainWindow->lblInternet->clear();
+        app.MainWindow->lblInternet->setToolTip(QString());
         app.MainWindow->lblInternet->hide();
     }
 }
@@ -49,7 +55,10 @@ void ShowRouterPortResult(App& app, const PortMapResult& result)
         return;
     QLabel* label = app.MainWindow->lblInternet;
     const QString line = QString::fromStdString(InternetLine(result));
-    label->setText(line);
+    // The window has a fixed width and the status line must stay readable
+    // beside it: a long reason is shortened, and shown whole on hovering.
+    label->setToolTip(line);
+    label->setText(label->fontMetrics().elidedText(line, Qt::ElideRight, MaxInternetLineWidth));
     label->setVisible(!line.isEmpty());
 }
 

@@ -140,10 +140,18 @@ private:
     bool up_ = false;
 };
 
+// The whole line beside the status line (a long one is shortened on screen
+// and shown whole as its tool tip).
 QString InternetLabel(NetSide& side)
 {
     QLabel* label = side.Main().lblInternet;
-    return label->isVisibleTo(&side.Main()) ? label->text() : QString();
+    if (!label->isVisibleTo(&side.Main()))
+        return QString();
+    const QString line = label->toolTip();
+    const QString shown = label->text();
+    if (shown != line && !(shown.endsWith(QChar(0x2026)) && line.startsWith(shown.chopped(1))))
+        return QStringLiteral("shown \"%1\" is not the line \"%2\"").arg(shown, line);
+    return line;
 }
 
 bool Pending(const QString& line)
