@@ -298,6 +298,30 @@ private slots:
         QCOMPARE(net.ForwardedTo(), QString());
     }
 
+    // A lease of 3 s (the router drops the mapping once it runs out) is
+    // renewed while hosting lasts: after twice its length it still holds.
+    void leaseIsRenewed_data()
+    {
+        QTest::addColumn<bool>("upnp");
+        QTest::newRow("UPnP IGD") << true;
+        QTest::newRow("NAT-PMP only") << false;
+    }
+    void leaseIsRenewed()
+    {
+        QFETCH(bool, upnp);
+        RouterSetup setup;
+        setup.Upnp = upnp;
+        HomeNetwork net(NextPrefix(), setup);
+        QVERIFY2(net.Up(), qPrintable(net.Why));
+        NetSide host;
+        RouterPort(*host.A).Config.LeaseSeconds = 3;
+        HostAtHome(net, host);
+        QTRY_COMPARE_WITH_TIMEOUT(InternetLabel(host), QStringLiteral("Internet: 11.22.33.44 port 9999"), WaitMs);
+        QTest::qWait(6500);
+        QCOMPARE(net.ForwardedTo(), QStringLiteral("192.168.77.2"));
+        QCOMPARE(InternetLabel(host), QStringLiteral("Internet: 11.22.33.44 port 9999"));
+    }
+
     // When the port cannot be opened the line says why, and hosting goes on
     // for friends on the home network.
     void portNotOpened_data()
