@@ -9,8 +9,12 @@ PACKAGES=(
   build-essential cmake pkg-config ccache
   qt6-base-dev qt6-base-dev-tools
   libpulse-dev libsndfile1-dev
+  # opening the hosted port on the home router (UPnP IGD, NAT-PMP)
+  libminiupnpc-dev libnatpmp-dev
   # tests and benchmarks
   libbenchmark-dev clang libclang-rt-14-dev
+  # the router tests: a real UPnP/NAT-PMP daemon in network namespaces
+  miniupnpd-nftables miniupnpc nftables iproute2
   # fonts so text renders on a bare machine
   fonts-dejavu-core fonts-liberation2
   # seeing and driving a real window

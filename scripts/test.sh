@@ -7,6 +7,9 @@ ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 JOBS="$(nproc)"
 "$ROOT/scripts/install-deps.sh"
 
+# As root (CI) the router tests in network namespaces must run, not skip.
+if [ "$(id -u)" -eq 0 ]; then export TESSARY_REQUIRE_ROUTER_TESTS=1; fi
+
 echo "== normal build"
 cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$ROOT/build" -j"$JOBS"

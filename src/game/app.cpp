@@ -1,6 +1,7 @@
 #include "game/app.h"
 
 #include "net/connection.h"
+#include "net/portmapper.h"
 #include "ui/frmmain.h"
 #include "ui/frmoptions.h"
 
@@ -17,6 +18,7 @@ App::~App()
     // The dialog is owned by the main window on screen; drop it first.
     options_.reset();
     Net.reset();
+    Router.reset();
     MainWindow.reset();
 }
 

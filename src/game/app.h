@@ -20,6 +20,7 @@ class frmOptions;
 namespace tessary {
 
 class NetConnection;
+class PortMapper;
 
 struct App {
     explicit App(Platform& platform, std::filesystem::path workDir = std::filesystem::current_path());
@@ -45,6 +46,16 @@ struct App {
     std::filesystem::path WorkDir;
     std::unique_ptr<frmMain> MainWindow;
     std::unique_ptr<NetConnection> Net;
+    // Opens the hosted port on the home router; removes it at the latest
+    // when the App ends (waiting at most a second for the router).
+    std::unique_ptr<PortMapper> Router;
+    // The port this side listens on while hosting, 0 otherwise.
+    quint16 HostedPort = 0;
+    // Whether hosting may ask the home router to open the port (when the
+    // Options box says so). The program turns it on; an App made by a test
+    // or a fuzz target never talks to the machine's real router unless the
+    // test turns it on inside its own network namespaces.
+    bool UseHomeRouter = false;
     MoveHistory History;
     OverlayState Overlay;
 

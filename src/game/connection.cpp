@@ -1,6 +1,7 @@
 #include "game/connection.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -9,9 +10,11 @@
 #include "game/drawing.h"
 #include "game/history.h"
 #include "game/lifecycle.h"
+#include "game/messages.h"
 #include "game/moves.h"
 #include "game/overlay.h"
 #include "game/records.h"
+#include "game/routerport.h"
 #include "net/codepage_text.h"
 #include "net/connection.h"
 #include "net/message_text.h"
@@ -34,12 +37,15 @@ void HostGame(App& app)
     s.IsHost = True;
     net.CloseConnect();
     net.CloseListener();
+    // The router keeps nothing of an earlier hosting, nor of a failed one.
+    CloseRouterPort(app);
     QString reason;
     if (!net.Listen(static_cast<quint16>(s.NetPort), reason)) {
         SetStatus(app, QStringLiteral("Could not host on port %1: %2.").arg(s.NetPort).arg(reason));
         return;
     }
     SetStatus(app, QStringLiteral("Hosting..."));
+    OpenRouterPort(app, static_cast<quint16>(s.NetPort), app.UseHomeRouter && app.Options().chkOpenPort->isChecked());
 
     // A joiner may come in while the prompt is open; it is accepted at once
     // but hears the host's name only once there is one, so that both sides
@@ -78,8 +84,18 @@ void JoinGame(App& app, const QString& hostText)
 
 NetConnection& Connection(App& app)
 {
-    if (!app.Net)
-        app.Net = std::make_unique<NetConnection>(app);
+    if (!app.Net) {
+        app.Net = std::make_unique<NetConnection>();
+        NetConnection* net = app.Net.get();
+        // Direct connections: each procedure runs inside the socket's own
+        // handler, as the socket events of a form would.
+        QObject::connect(net, &NetConnection::ConnectionRequested, net, [&app] { AcceptConnectionRequests(app); });
+        QObject::connect(net, &NetConnection::MessageArrived, net,
+            [&app](const QByteArray& arrival) { HandleArrival(app, arrival); });
+        QObject::connect(net, &NetConnection::PeerClosed, net, [&app] { Disconnect(app); });
+        QObject::connect(net, &NetConnection::ConnectFailed, net,
+            [&app](const QString& reason) { ReportConnectFailure(app, reason); });
+    }
     return *app.Net;
 }
 
@@ -153,6 +169,7 @@ void Disconnect(App& app)
     net.ClosePeer();
     net.CloseConnect();
     s.PeerConnected = False;
+    CloseRouterPort(app);
 
     SetStatus(app, QStringLiteral("Disconnected."));
     RefreshMainWindow(app);

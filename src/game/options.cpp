@@ -146,7 +146,7 @@ void DisableInternetOptions(App& app)
     frmOptions& d = app.Options();
     for (QWidget* control : std::initializer_list<QWidget*>{d.frInternetOptions, d.optConnect[0], d.lbHostIP,
                                                             d.optConnect[1], d.lbRemoteIP, d.tbRemoteIP, d.lbPort,
-                                                            d.tbPort})
+                                                            d.tbPort, d.chkOpenPort})
         control->setEnabled(false);
 }
 
@@ -212,6 +212,7 @@ void ChoosePlayMode(App& app, int index)
         d.optConnect[0]->setEnabled(true);
         if (Hosting(d)) {
             d.lbHostIP->setEnabled(true);
+            d.chkOpenPort->setEnabled(true);
             d.cmdOK->setEnabled(!d.tbPort->text().isEmpty());
         }
         d.optConnect[1]->setEnabled(true);
@@ -234,11 +235,13 @@ void ChooseHostOrJoin(App& app, int index)
     frmOptions& d = app.Options();
     if (index == 0) {
         d.lbHostIP->setEnabled(true);
+        d.chkOpenPort->setEnabled(true);
         d.lbRemoteIP->setEnabled(false);
         d.tbRemoteIP->setEnabled(false);
         d.cmdOK->setEnabled(!d.tbPort->text().isEmpty());
     } else if (index == 1) {
         d.lbHostIP->setEnabled(false);
+        d.chkOpenPort->setEnabled(false);
         d.lbRemoteIP->setEnabled(true);
         d.tbRemoteIP->setEnabled(true);
         d.cmdOK->setEnabled(!d.tbRemoteIP->text().isEmpty() && !d.tbPort->text().isEmpty());

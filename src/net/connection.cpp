@@ -6,10 +6,6 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-#include "game/app.h"
-#include "game/connection.h"
-#include "game/messages.h"
-
 namespace tessary {
 
 namespace {
@@ -39,8 +35,8 @@ QString ConnectFailureReason(QAbstractSocket::SocketError error, const QString& 
 }
 }  // namespace
 
-NetConnection::NetConnection(App& app)
-    : app_(app)
+NetConnection::NetConnection(QObject* parent)
+    : QObject(parent)
     , sckConnection0_(new QTcpServer(this))
     , sckConnect_(new QTcpSocket(this))
     , connectTimer_(new QTimer(this))
@@ -221,14 +217,14 @@ void NetConnection::DeliverArrivals(QTcpSocket* socket)
         ++arrivals_;
         if (arrival.size() > MaxArrivalBytes)
             continue;
-        HandleArrival(app_, arrival);
+        emit MessageArrived(arrival);
     }
 }
 
 void NetConnection::sckConnection_ConnectionRequest()
 {
     const HandlerScope scope(*this);
-    AcceptConnectionRequests(app_);
+    emit ConnectionRequested();
 }
 
 void NetConnection::sckConnection_DataArrival()
@@ -241,7 +237,7 @@ void NetConnection::sckConnection_Close()
 {
     const HandlerScope scope(*this);
     if (sender() == peer_)
-        Disconnect(app_);
+        emit PeerClosed();
 }
 
 void NetConnection::sckConnect_Connect()
@@ -258,7 +254,7 @@ void NetConnection::sckConnect_DataArrival()
 void NetConnection::sckConnect_Close()
 {
     const HandlerScope scope(*this);
-    Disconnect(app_);
+    emit PeerClosed();
 }
 
 void NetConnection::sckConnect_Error(QAbstractSocket::SocketError error)
@@ -270,14 +266,14 @@ void NetConnection::sckConnect_Error(QAbstractSocket::SocketError error)
         return;
     const QString reason = ConnectFailureReason(error, sckConnect_->errorString());
     CloseConnect();
-    ReportConnectFailure(app_, reason);
+    emit ConnectFailed(reason);
 }
 
 void NetConnection::sckConnect_Timeout()
 {
     const HandlerScope scope(*this);
     CloseConnect();
-    ReportConnectFailure(app_, QStringLiteral("the host did not answer"));
+    emit ConnectFailed(QStringLiteral("the host did not answer"));
 }
 
 }  // namespace tessary

@@ -1,7 +1,9 @@
 // The TCP connection of a network game: the host's listening socket
 // sckConnection(0) and peer socket sckConnection(1), and the joiner's
 // sckConnect. Owned for the program's life; every event arrives on the GUI
-// thread and its handler forwards to a procedure of game/.
+// thread and is reported by a signal that game/ connects to its procedures
+// (directly: the procedure runs inside the socket handler, so the deferred
+// deletion of closed sockets below still sees it on the stack).
 #pragma once
 
 #include <vector>
@@ -16,12 +18,11 @@ class QTcpServer;
 class QTimer;
 
 namespace tessary {
-struct App;
 
 class NetConnection : public QObject {
     Q_OBJECT
 public:
-    explicit NetConnection(App& app);
+    explicit NetConnection(QObject* parent = nullptr);
     ~NetConnection() override;
 
     // An arrival larger than this is dropped; a whole batch of real
@@ -75,6 +76,19 @@ public:
     // Arrivals read so far, dropped ones too (tests wait on it).
     int Arrivals() const { return arrivals_; }
 
+signals:
+    // sckConnection(0) has one or more requests waiting (HasPendingRequest).
+    void ConnectionRequested();
+    // One arrival on the side's connected socket, at most MaxArrivalBytes.
+    // Several may follow in one handler; the batch stops once Generation()
+    // changes.
+    void MessageArrived(const QByteArray& arrival);
+    // The peer socket or sckConnect closed from the other end.
+    void PeerClosed();
+    // A join failed before it was connected; reason is a short phrase
+    // ("the connection was refused").
+    void ConnectFailed(const QString& reason);
+
 private slots:
     void sckConnection_ConnectionRequest();
     void sckConnection_DataArrival();
@@ -97,7 +111,6 @@ private:
     void DeliverArrivals(QTcpSocket* socket);
     static void CloseQuietly(QTcpSocket* socket);
 
-    App& app_;
     QTcpServer* sckConnection0_ = nullptr;
     QPointer<QTcpSocket> peer_;  // sckConnection(1)
     // Closed peer sockets, deleted once no handler runs: one of their own

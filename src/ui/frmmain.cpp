@@ -28,6 +28,7 @@
 #include "game/options.h"
 #include "game/overlay.h"
 #include "game/records.h"
+#include "game/routerport.h"
 #include "ui/artwork.h"
 #include "ui/helpmenu.h"
 #include "ui/playfield.h"
@@ -102,6 +103,8 @@ void frmMain::BuildMenus()
     mnuGameAbort->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     mnuGameDisconnect = mnuGame->addAction(QStringLiteral("&Disconnect"), this, &frmMain::mnuGameDisconnect_Click);
     mnuGameDisconnect->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    mnuGameCopyInvitation =
+        mnuGame->addAction(QStringLiteral("Copy &Invitation"), this, &frmMain::mnuGameCopyInvitation_Click);
     mnuGameNew = mnuGame->addAction(QStringLiteral("&New"), this, &frmMain::mnuGameNew_Click);
     mnuGameNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     mnuGame->addSeparator();
@@ -252,6 +255,11 @@ void frmMain::BuildControls()
     statusText_ = new QLabel(sbStatusBar);
     statusText_->setTextFormat(Qt::PlainText);
     sbStatusBar->addWidget(statusText_, 1);
+    lblInternet = new QLabel(sbStatusBar);
+    lblInternet->setObjectName(QStringLiteral("lblInternet"));
+    lblInternet->setTextFormat(Qt::PlainText);
+    lblInternet->hide();
+    sbStatusBar->addPermanentWidget(lblInternet);
     setStatusBar(sbStatusBar);
 }
 
@@ -266,6 +274,7 @@ void frmMain::Form_Load()
     FitOuterSize();
     mnuGameAbort->setEnabled(false);
     mnuGameDisconnect->setEnabled(false);
+    mnuGameCopyInvitation->setEnabled(false);
     UpdateUndoCommands(app_);
     RemoveSystemMenuItem(this, 4);
     RemoveSystemMenuItem(this, 2);
@@ -374,6 +383,7 @@ void frmMain::tbToolBar_ButtonClick(QAction* button)
 
 void frmMain::mnuGameAbort_Click() { AbortGame(app_, QString()); }
 void frmMain::mnuGameDisconnect_Click() { Disconnect(app_); }
+void frmMain::mnuGameCopyInvitation_Click() { CopyInvitation(app_); }
 void frmMain::mnuGameNew_Click() { NewGame(app_); }
 void frmMain::mnuGameUndo_Click() { UndoMove(app_); }
 void frmMain::mnuGameRedo_Click() { RedoMove(app_); }

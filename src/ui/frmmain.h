@@ -56,10 +56,14 @@ public:
     QGroupBox* GameFrame = nullptr;
     QListWidget* GameList = nullptr;
     QStatusBar* sbStatusBar = nullptr;
+    // Right of the status line while hosting: what a friend on the Internet
+    // types, or why the router's port could not be opened.
+    QLabel* lblInternet = nullptr;
 
     QMenu* mnuGame = nullptr;
     QAction* mnuGameAbort = nullptr;
     QAction* mnuGameDisconnect = nullptr;
+    QAction* mnuGameCopyInvitation = nullptr;
     QAction* mnuGameNew = nullptr;
     QAction* mnuGameUndo = nullptr;
     QAction* mnuGameRedo = nullptr;
@@ -90,6 +94,7 @@ private slots:
     void tbToolBar_ButtonClick(QAction* button);
     void mnuGameAbort_Click();
     void mnuGameDisconnect_Click();
+    void mnuGameCopyInvitation_Click();
     void mnuGameNew_Click();
     void mnuGameUndo_Click();
     void mnuGameRedo_Click();

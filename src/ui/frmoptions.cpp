@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QSettings>
 
 #include "engine/gamestate.h"
 #include "game/app.h"
@@ -121,6 +122,14 @@ void frmOptions::BuildControls()
                                                             lbRemoteIP, tbRemoteIP, lbPort, tbPort})
         control->setEnabled(false);
 
+    // Beside OK, under the port box: the Internet Options frame keeps its
+    // controls and size.
+    chkOpenPort = new QCheckBox(QStringLiteral("Open the port on my &router"), this);
+    chkOpenPort->setObjectName(QStringLiteral("chkOpenPort"));
+    chkOpenPort->setGeometry(128, 292, 193, 17);
+    chkOpenPort->setChecked(QSettings(QStringLiteral("Tessary"), QStringLiteral("Tessary")).value(QStringLiteral("Network/OpenRouterPort"), true).toBool());
+    chkOpenPort->setEnabled(false);
+
     // Neither button is the default: Enter in a text box presses nothing.
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -149,6 +158,8 @@ void frmOptions::ConnectHandlers()
     onSelect(connectGroup_, &frmOptions::optConnect_Click);
     connect(tbPort, &QLineEdit::textChanged, this, &frmOptions::tbPort_Change);
     connect(tbRemoteIP, &QLineEdit::textChanged, this, &frmOptions::tbRemoteIP_Change);
+    connect(chkOpenPort, &QCheckBox::toggled, this,
+            [](bool on) { QSettings(QStringLiteral("Tessary"), QStringLiteral("Tessary")).setValue(QStringLiteral("Network/OpenRouterPort"), on); });
     connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
     // F1 opens the help here as it does in the main window, which this

@@ -49,6 +49,9 @@ public:
     QLineEdit* tbRemoteIP = nullptr;
     QLabel* lbPort = nullptr;
     QLineEdit* tbPort = nullptr;
+    // Whether hosting opens the port on the home router; on with "Host a
+    // Game", remembered between runs.
+    QCheckBox* chkOpenPort = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 

@@ -16,6 +16,7 @@ int main(int argc, char* argv[])
 
     tessary::RealPlatform platform;
     tessary::App app(platform);
+    app.UseHomeRouter = true;
 
     auto splash = std::make_unique<frmSplash>();
     splash->show();

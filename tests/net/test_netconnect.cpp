@@ -2,6 +2,8 @@
 // byte in a whole game against each role, and what a hostile peer's bytes
 // do (nothing harmful) to a host or a joiner.
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include "game/connection.h"
 #include "game/lifecycle.h"
 #include "game/netgame.h"
+#include "game/options.h"
 #include "netfixture.h"
 #include "net/connection.h"
 #include "ui/frmoptions.h"
@@ -445,6 +448,34 @@ private slots:
         if (joiner.Status() != QStringLiteral("Could not connect to 127.0.0.1: the host did not answer."))
             QSKIP("this machine answered a full listen queue");
         QVERIFY(joiner.Main().mnuGameDisconnect->isEnabled());
+    }
+
+    // Copy Invitation goes with hosting: on from a listen that worked to
+    // Disconnect. With no port opened on a router it offers this computer's
+    // own address. A failed listen leaves it off.
+    void copyInvitationWhileHosting()
+    {
+        NetSide host;
+        QAction* copy = host.Main().mnuGameCopyInvitation;
+        QVERIFY(!copy->isEnabled());
+        const quint16 port = FreePort();
+        host.Host(port, QStringLiteral("Ann"));
+        QVERIFY(copy->isEnabled());
+        QVERIFY(!host.Main().lblInternet->isVisibleTo(&host.Main()));
+        QVERIFY(!host.A->Router);
+        QGuiApplication::clipboard()->clear();
+        copy->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("Join my Tessary game: address %1, port %2").arg(FirstLocalAddress()).arg(port));
+        Disconnect(*host.A);
+        QVERIFY(!copy->isEnabled());
+
+        QTcpServer taken;
+        QVERIFY(taken.listen(QHostAddress::Any, 0));
+        NetSide second;
+        second.Host(taken.serverPort(), QStringLiteral("Ann"));
+        QVERIFY(second.Status().startsWith(QStringLiteral("Could not host on port")));
+        QVERIFY(!second.Main().mnuGameCopyInvitation->isEnabled());
     }
 
     void joinByNameOrIPv6_data()

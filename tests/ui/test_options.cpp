@@ -141,6 +141,7 @@ private slots:
         QTest::newRow("tbPort") << "tbPort" << QRect(120, 80, 65, 19) << "9999";
         QTest::newRow("cmdOK") << "cmdOK" << QRect(8, 288, 49, 25) << "OK";
         QTest::newRow("cmdCancel") << "cmdCancel" << QRect(64, 288, 49, 25) << "Cancel";
+        QTest::newRow("chkOpenPort") << "chkOpenPort" << QRect(128, 292, 193, 17) << "Open the port on my &router";
     }
     void layout()
     {
@@ -667,6 +668,38 @@ private slots:
         Click(d.cmdOK);
         QVERIFY(f.Sys.Events.contains(QStringLiteral("prompt:1")));
         QVERIFY(!d.isVisible());
+    }
+
+    // The router box goes with "Host a Game", starts ticked, and keeps the
+    // user's choice for the next run.
+    void openPortBox()
+    {
+        {
+            AppFixture f;
+            frmOptions& d = Open(f);
+            QVERIFY(d.chkOpenPort->isChecked());
+            QVERIFY(!d.chkOpenPort->isEnabled());
+            Click(d.TwoPlayerMethod[Internet]);
+            QVERIFY(d.chkOpenPort->isEnabled());
+            Click(d.optConnect[1]);
+            QVERIFY(!d.chkOpenPort->isEnabled());
+            Click(d.optConnect[0]);
+            QVERIFY(d.chkOpenPort->isEnabled());
+            Click(d.chkOpenPort);
+            QVERIFY(!d.chkOpenPort->isChecked());
+            Click(d.TwoPlayerMethod[VsComputer]);
+            QVERIFY(!d.chkOpenPort->isEnabled());
+            // Its access key is the dialog's only one.
+            QCOMPARE(d.chkOpenPort->shortcut(), QKeySequence(Qt::ALT | Qt::Key_R));
+            for (auto* button : d.findChildren<QAbstractButton*>())
+                if (button != d.chkOpenPort)
+                    QVERIFY2(button->shortcut().isEmpty(), qPrintable(button->objectName()));
+        }
+        AppFixture next;
+        QVERIFY(!Dialog(next).chkOpenPort->isChecked());
+        Dialog(next).chkOpenPort->setChecked(true);
+        AppFixture third;
+        QVERIFY(Dialog(third).chkOpenPort->isChecked());
     }
 
     void realAddressLookup()
