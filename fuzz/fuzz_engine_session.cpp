@@ -45,6 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     auto now = std::make_shared<double>(0);
     EngineSession session([now] { return *now += 1000; }, 50);
+    // "load" reads no disk here: the path's own text is taken as the file.
+    session.SetLoader([](const std::string& path) { return ReadGameFile(path); });
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     std::size_t start = 0;
     while (start < input.size() && !session.QuitRequested()) {
