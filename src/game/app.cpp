@@ -3,6 +3,7 @@
 #include "net/connection.h"
 #include "ui/frmmain.h"
 #include "ui/frmoptions.h"
+#include "ui/frmreview.h"
 
 namespace tessary {
 
@@ -16,6 +17,7 @@ App::~App()
 {
     // The dialog is owned by the main window on screen; drop it first.
     options_.reset();
+    Review.reset();
     Net.reset();
     MainWindow.reset();
 }

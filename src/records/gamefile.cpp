@@ -37,24 +37,24 @@ std::optional<int> SmallNumber(std::string_view text)
     return value;
 }
 
-// The value of a header line: everything after its word and one blank.
-std::string_view HeaderValue(std::string_view line, std::string_view word)
-{
-    std::string_view rest = line.substr(line.find(word) + word.size());
-    while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
-        rest.remove_prefix(1);
-    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t'))
-        rest.remove_suffix(1);
-    return rest;
-}
-
+// Control characters (a line end inside a name) would break the file's
+// lines; blanks at either end would not survive a reading.
 std::string OneLine(std::string_view text)
 {
     std::string out;
     for (char ch : text)
         if (static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7f)
             out.push_back(ch);
-    return out;
+    const std::size_t first = out.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return out.substr(first, out.find_last_not_of(' ') - first + 1);
+}
+
+// The value of a header line: everything after its word.
+std::string HeaderValue(std::string_view line, std::string_view word)
+{
+    return OneLine(line.substr(line.find(word) + word.size()));
 }
 
 GameFileResult Fail(int lineNumber, std::string message)
@@ -192,15 +192,15 @@ GameFileResult ReadGameFile(std::string_view bytes)
             board = ReplayBoard(*n);
             sized = true;
         } else if (w[0] == "mode") {
-            game.Mode = std::string(HeaderValue(line, "mode"));
+            game.Mode = HeaderValue(line, "mode");
         } else if (w[0] == "level") {
-            game.Level = std::string(HeaderValue(line, "level"));
+            game.Level = HeaderValue(line, "level");
         } else if (w[0] == "player1") {
-            game.Names[0] = std::string(HeaderValue(line, "player1"));
+            game.Names[0] = HeaderValue(line, "player1");
         } else if (w[0] == "player2") {
-            game.Names[1] = std::string(HeaderValue(line, "player2"));
+            game.Names[1] = HeaderValue(line, "player2");
         } else if (w[0] == "started") {
-            game.Started = std::string(HeaderValue(line, "started"));
+            game.Started = HeaderValue(line, "started");
         } else if (w[0] == "given") {
             const std::optional<int> k = w.size() == 2 ? SmallNumber(w[1]) : std::nullopt;
             if (!k)
