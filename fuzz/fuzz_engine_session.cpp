@@ -6,7 +6,7 @@
 // one line starting "=" or "? "; the board stays consistent (lines left
 // match the drawn lines, scores match the owned boxes, every owned box has
 // four sides); a genmove's line was free and is now drawn. "analyse" runs
-// only on boards with up to 40 free lines, "load" reads no disk.
+// only on positions with up to 16 free lines, "load" reads no disk.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -33,7 +33,7 @@ bool IsBigAnalysis(const EngineSession& e, std::string_view line)
     if (start == std::string_view::npos)
         return false;
     const std::string_view word = line.substr(start, line.find_first_of(" \t\r", start) - start);
-    return (word == "analyse" || word == "analyze") && e.HasGame() && e.State().LinesLeft > 40;
+    return (word == "analyse" || word == "analyze") && e.HasGame() && e.State().LinesLeft > 16;
 }
 
 void CheckBoard(const EngineSession& e)

@@ -107,23 +107,33 @@ std::optional<PositionAnalysis> AnalysePosition(const GameState& state, const An
             toSearch.push_back(line);
 
     // The budget is shared out among the lines still to search, so the
-    // later ones get what the quick ones left.
+    // later ones get what the quick ones left. A second pass gives the time
+    // still left to the lines that came out as estimates.
     std::vector<std::optional<LineValue>> byLine(static_cast<std::size_t>(graph.LineCount()));
-    for (std::size_t i = 0; i < toSearch.size(); ++i) {
-        const int line = toSearch[i];
-        double deadline = 0;
-        if (budget.NowMs) {
-            const double now = budget.NowMs();
-            deadline = now + std::max(0.0, budget.DeadlineMs - now) / static_cast<double>(toSearch.size() - i);
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<int> lines;
+        for (int line : toSearch)
+            if (pass == 0 || !byLine[static_cast<std::size_t>(line)]->Exact)
+                lines.push_back(line);
+        if (pass == 1 && (!budget.NowMs || lines.empty() || budget.NowMs() >= budget.DeadlineMs))
+            break;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const int line = lines[i];
+            double deadline = 0;
+            if (budget.NowMs) {
+                const double now = budget.NowMs();
+                deadline = now + std::max(0.0, budget.DeadlineMs - now) / static_cast<double>(lines.size() - i);
+            }
+            Position child = root;
+            const int boxes = child.Draw(graph, line);
+            const PositionValue after = ValueOf(graph, child, budget, deadline);
+            if (Cancelled(budget))
+                return std::nullopt;
+            // Closing a box keeps the turn; otherwise the opponent moves next.
+            const int value = boxes > 0 ? boxes + after.Value : -after.Value;
+            // The second look searched longer: it replaces the first.
+            byLine[static_cast<std::size_t>(line)] = LineValue{graph.Line(line).Ref, value, after.Exact};
         }
-        Position child = root;
-        const int boxes = child.Draw(graph, line);
-        const PositionValue after = ValueOf(graph, child, budget, deadline);
-        if (Cancelled(budget))
-            return std::nullopt;
-        // Closing a box keeps the turn; otherwise the opponent moves next.
-        const int value = boxes > 0 ? boxes + after.Value : -after.Value;
-        byLine[static_cast<std::size_t>(line)] = LineValue{graph.Line(line).Ref, value, after.Exact};
     }
 
     PositionAnalysis result;
