@@ -138,7 +138,7 @@ void frmReview::BuildControls()
     Plot = new ReviewPlot(this);
     connect(Plot, &ReviewPlot::MoveClicked, this, &frmReview::GoTo);
     auto* plotCaption = new QLabel(QStringLiteral("Player 1's final margin with best play from each move "
-                                                  "(filled: exact; hollow: estimate; ringed: a mistake)"),
+                                                  "(filled: exact; hollow: estimate; ringed: a mistake, dashed where estimated)"),
                                    this);
     plotCaption->setWordWrap(true);
 

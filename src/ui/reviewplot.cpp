@@ -111,9 +111,13 @@ void ReviewPlot::paintEvent(QPaintEvent*)
         p.setBrush(pt.Exact ? QBrush(Qt::black) : QBrush(Qt::white));
         p.drawEllipse(at, 2.2, 2.2);
         if (pt.Mistake) {
+            // A loss measured between two estimates is itself an estimate:
+            // a thin dashed ring, where an exact one is solid.
+            const bool sure = pt.Exact && k > 0 && points_[k - 1] && points_[k - 1]->Exact;
             const int mover = k < movers_.size() ? movers_[k] : 0;
             p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(mover == 0 ? QColor(220, 0, 0) : QColor(0, 0, 220), 2));
+            p.setPen(QPen(mover == 0 ? QColor(220, 0, 0) : QColor(0, 0, 220), sure ? 2 : 1,
+                          sure ? Qt::SolidLine : Qt::DashLine));
             p.drawEllipse(at, 6, 6);
         }
     }
