@@ -1,9 +1,34 @@
 #include "ai/expert.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "ai/boardgraph.h"
 #include "ai/search.h"
 
 namespace tessary {
+
+namespace {
+// A line that completes a box if there is one, else one that offers none,
+// else any; at random within the best kind.
+int QuickLine(const BoxGraph& graph, const Position& position, const UniformSource& random)
+{
+    std::vector<int> best;
+    int bestKind = 3;
+    position.Free.ForEach([&](int line) {
+        const int kind = position.Completes(graph, line) > 0 ? 0 : position.IsUnsafe(graph, line) ? 2 : 1;
+        if (kind < bestKind) {
+            bestKind = kind;
+            best.clear();
+        }
+        if (kind == bestKind)
+            best.push_back(line);
+    });
+    const double u = random ? std::clamp(random(), 0.0, 1.0) : 0.0;
+    const auto pick = std::min(best.size() - 1, static_cast<std::size_t>(u * static_cast<double>(best.size())));
+    return best[pick];
+}
+}  // namespace
 
 std::optional<LineRef> ChooseExpertLine(const GameState& state, const ExpertBudget& budget,
                                         const UniformSource& random)
@@ -14,7 +39,24 @@ std::optional<LineRef> ChooseExpertLine(const GameState& state, const ExpertBudg
     const Position position = PositionOf(graph, state);
     if (position.FreeCount == 0)
         return std::nullopt;
-    Searcher searcher(graph, position, budget.NowMs, budget.DeadlineMs);
+    std::function<double()> nowMs = budget.NowMs;
+    if (nowMs) {
+        // No time left before the search starts (a stalled machine, or a
+        // caller that passed a deadline already gone): the search would
+        // fault in megabytes of table only to play its cheap ordering's
+        // first line. Give such a line at once. The reading is handed on as
+        // the searcher's first, so the clock is read as often as before.
+        const double first = nowMs();
+        if (first >= budget.DeadlineMs)
+            return graph.Line(QuickLine(graph, position, random)).Ref;
+        nowMs = [first, read = false, clock = budget.NowMs]() mutable {
+            if (read)
+                return clock();
+            read = true;
+            return first;
+        };
+    }
+    Searcher searcher(graph, position, nowMs, budget.DeadlineMs);
     const SearchOutcome outcome = searcher.Choose(random);
     if (outcome.Line >= 0 && position.Free.Has(outcome.Line))
         return graph.Line(outcome.Line).Ref;

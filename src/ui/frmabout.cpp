@@ -10,6 +10,7 @@
 
 #include "game/app.h"
 #include "ui/artwork.h"
+#include "ui/textfit.h"
 
 namespace tessary {
 
@@ -153,6 +154,7 @@ frmAbout::frmAbout(tessary::App& app, QWidget* owner)
 
     cmdOK->setFocus();
     Form_Load();
+    tessary::FitTexts(this);
 }
 
 QString frmAbout::DedicationText()

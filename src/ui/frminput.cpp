@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/textfit.h"
+
 frmInput::frmInput(int playerIndex, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
@@ -36,6 +38,7 @@ frmInput::frmInput(int playerIndex, QWidget* owner)
     OKButton->setGeometry(72, 32, 57, 25);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &frmInput::OKButton_Click);
+    tessary::FitTexts(this);
     tbEntry->setFocus();
 }
 

@@ -1,10 +1,13 @@
 #include "ui/frmmain.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -36,13 +39,24 @@
 using namespace tessary;
 
 namespace {
-QFont NameFont()
+// "Batang" where it exists; otherwise a bold 12-point face of similar width.
+// A wider face (DejaVu Serif, where it is the only serif) is made smaller
+// until the names the program writes there itself fit the label's width.
+QFont NameFont(const QWidget* label, int width)
 {
-    // "Batang" where it exists; otherwise a bold 12-point face of similar width.
     QFont font;
     font.setFamilies({QStringLiteral("Batang"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-    font.setPointSize(12);
     font.setBold(true);
+    const QStringList names{QStringLiteral("Player 1"), QStringLiteral("Player 2"), QStringLiteral("Computer"),
+                            QStringLiteral("Expert")};
+    for (qreal size = 12; size > 8; size -= 0.5) {
+        font.setPointSizeF(size);
+        const QFontMetrics metrics(font, label);
+        if (std::all_of(names.begin(), names.end(),
+                        [&metrics, width](const QString& name) { return metrics.horizontalAdvance(name) <= width; }))
+            return font;
+    }
+    font.setPointSizeF(8);
     return font;
 }
 
@@ -157,6 +171,7 @@ void frmMain::BuildMenus()
 
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelpContents = mnuHelp->addAction(QStringLiteral("&Contents"), this, &frmMain::mnuHelpContents_Click);
+    mnuHelpContents->setShortcut(QKeySequence(Qt::Key_F1));
     mnuHelpSearchForHelpOn =
         mnuHelp->addAction(QStringLiteral("&Search For Help On..."), this, &frmMain::mnuHelpSearchForHelpOn_Click);
     mnuHelpBar0 = mnuHelp->addSeparator();
@@ -224,11 +239,13 @@ void frmMain::BuildControls()
 
     Shape1 = SolidSquare(Frame1, QColor(255, 0, 0), 8, 16);
     Shape2 = SolidSquare(Frame1, QColor(0, 0, 255), 8, 40);
-    const QFont font = NameFont();
     for (int k = 0; k < 2; ++k) {
         PlayerNames[k] = new QLabel(k == 0 ? QStringLiteral("Player 1") : QStringLiteral("Player 2"), Frame1);
         PlayerNames[k]->setObjectName(QStringLiteral("PlayerNames%1").arg(k));
         PlayerNames[k]->setGeometry(32, 16 + 24 * k, 81, 17);
+    }
+    const QFont font = NameFont(PlayerNames[0], PlayerNames[0]->contentsRect().width());
+    for (int k = 0; k < 2; ++k) {
         PlayerNames[k]->setFont(font);
         PlayerNames[k]->setTextFormat(Qt::PlainText);
         PlayerScores[k] = new QLabel(QStringLiteral("0"), Frame1);

@@ -1,5 +1,6 @@
 #include "ui/frmoptions.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
@@ -10,10 +11,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShowEvent>
 
 #include "engine/gamestate.h"
 #include "game/app.h"
 #include "game/options.h"
+#include "ui/helpmenu.h"
+#include "ui/textfit.h"
 
 frmOptions::frmOptions(tessary::App& app, QWidget* owner)
     // A dialog window with an owner has a title bar and a close box, no
@@ -34,6 +38,7 @@ frmOptions::frmOptions(tessary::App& app, QWidget* owner)
     setFont(face);
     BuildControls();
     ConnectHandlers();
+    tessary::FitTexts(this);
 }
 
 void frmOptions::BuildControls()
@@ -146,10 +151,18 @@ void frmOptions::ConnectHandlers()
     connect(tbRemoteIP, &QLineEdit::textChanged, this, &frmOptions::tbRemoteIP_Change);
     connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
+    // F1 opens the help here as it does in the main window, which this
+    // modal dialog keeps from taking keys.
+    auto* help = new QAction(this);
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(help, &QAction::triggered, this, [this] { tessary::ShowHelpContents(app_); });
+    addAction(help);
 }
 
 void frmOptions::CentreOnScreen()
 {
+    // The size first: the texts the preparation put in may need more room.
+    tessary::FitTexts(this);
     QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -166,6 +179,12 @@ void frmOptions::tbPort_Change() { tessary::PortTextChanged(app_); }
 void frmOptions::tbRemoteIP_Change() { tessary::RemoteAddressChanged(app_); }
 void frmOptions::cmdOK_Click() { tessary::ConfirmOptions(app_); }
 void frmOptions::cmdCancel_Click() { tessary::CancelOptions(app_); }
+
+void frmOptions::showEvent(QShowEvent* event)
+{
+    tessary::FitTexts(this);
+    QDialog::showEvent(event);
+}
 
 void frmOptions::reject()
 {

@@ -67,6 +67,10 @@ public slots:
     // Escape and the close box act as Cancel.
     void reject() override;
 
+protected:
+    // Fits the controls to their texts, which the preparation may have changed.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void BuildControls();
     void ConnectHandlers();

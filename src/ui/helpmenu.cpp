@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include <QApplication>
 #include <QFileInfo>
 
 #include "game/app.h"
@@ -26,17 +27,24 @@ enum class HelpPlace { Contents, Search };
 
 void ShowHelp(App& app, const QString& helpFile, HelpPlace place)
 {
-    QWidget* owner = app.MainWindow.get();
+    QWidget* main = app.MainWindow.get();
+    // Asked for from a modal dialog (F1 in Options), the help window belongs
+    // to that dialog while it is open: a modal dialog blocks every window
+    // that is not its own.
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* owner = main && modal ? modal : main;
     try {
-        if (!owner)
+        if (!main)
             throw std::runtime_error("The help window cannot open before the main window.");
         // One help window; a new one when the file it holds has changed or
         // could not be read, so a help file installed later is found.
-        auto* viewer = owner->findChild<HelpViewer*>(QString(), Qt::FindDirectChildrenOnly);
+        auto* viewer = main->findChild<HelpViewer*>();
         if (viewer && (!viewer->Loaded() || viewer->HelpFile() != helpFile)) {
             delete viewer;
             viewer = nullptr;
         }
+        if (viewer && viewer->parentWidget() != owner)
+            viewer->setParent(owner, viewer->windowFlags());
         if (!viewer)
             viewer = new HelpViewer(helpFile, owner);
         if (place == HelpPlace::Search)

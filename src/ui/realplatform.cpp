@@ -10,13 +10,17 @@
 
 namespace tessary {
 
-void RealPlatform::MessageBox(QWidget* owner, const QString& text, const QString& title, BoxIcon icon)
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, const QString& text, const QString& title, BoxIcon icon)
 {
     const QMessageBox::Icon qtIcon = icon == BoxIcon::Critical  ? QMessageBox::Critical
         : icon == BoxIcon::Information                          ? QMessageBox::Information
                                                                 : QMessageBox::NoIcon;
-    QMessageBox box(qtIcon, title, text, QMessageBox::Ok, owner);
-    box.exec();
+    return std::make_unique<QMessageBox>(qtIcon, title, text, QMessageBox::Ok, owner);
+}
+
+void RealPlatform::MessageBox(QWidget* owner, const QString& text, const QString& title, BoxIcon icon)
+{
+    MakeMessageBox(owner, text, title, icon)->exec();
 }
 
 std::optional<QString> RealPlatform::PromptName(QWidget* owner, int playerIndex)

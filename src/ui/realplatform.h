@@ -1,11 +1,17 @@
 // The platform of the running program: real dialogs, real sound, real sleep.
 #pragma once
 
+#include <memory>
 #include <random>
 
 #include "game/platform.h"
 
+class QMessageBox;
+
 namespace tessary {
+
+// The box RealPlatform::MessageBox shows, made but not yet shown.
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, const QString& text, const QString& title, BoxIcon icon);
 
 class RealPlatform : public Platform {
 public:

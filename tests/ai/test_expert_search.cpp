@@ -152,6 +152,48 @@ private slots:
         QVERIFY(!ChooseExpertLine(full, ExpertBudget{}, Seeded(rng)));
     }
 
+    // With the deadline gone before the search starts, the answer comes from
+    // one reading of the clock: a box on offer is taken, else a line that
+    // offers none is drawn.
+    void noTimeLeft_data()
+    {
+        QTest::addColumn<std::vector<std::string>>("board");
+        QTest::addColumn<bool>("takes");
+        QTest::newRow("a box on offer") << std::vector<std::string>{"+-+ +", "|    ", "+-+ +", "     ", "+ + +"}
+                                        << true;
+        QTest::newRow("safe lines left") << std::vector<std::string>{"+-+ +", "|    ", "+ + +", "     ", "+ + +"}
+                                         << false;
+    }
+    void noTimeLeft()
+    {
+        QFETCH(std::vector<std::string>, board);
+        QFETCH(bool, takes);
+        GameState s = BoardFromText(board);
+        for (unsigned seed = 1; seed <= 6; ++seed) {
+            std::mt19937 rng(seed);
+            int reads = 0;
+            const ExpertBudget gone{[&reads] {
+                                        ++reads;
+                                        return 100.0;
+                                    },
+                                    50.0};
+            const std::optional<LineRef> line = ChooseExpertLine(s, gone, Seeded(rng));
+            QVERIFY(IsFree(s, line));
+            QCOMPARE(reads, 1);
+            if (takes) {
+                QCOMPARE(line->Horizontal, false);
+                QCOMPARE(line->C, 2);
+                QCOMPARE(line->R, 1);
+                continue;
+            }
+            GameState after = s;
+            LineFlag(after, *line) = True;
+            for (int c = 1; c < s.GridSize; ++c)
+                for (int r = 1; r < s.GridSize; ++r)
+                    QVERIFY(DrawnSides(after, c, r) != 3);
+        }
+    }
+
     // Equal lines are chosen at random: the opening move on 6 x 6 differs
     // between random sources.
     void tiesBrokenAtRandom()

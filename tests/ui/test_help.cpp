@@ -20,7 +20,9 @@
 #include <QTimer>
 
 #include "support/fixture.h"
+#include "game/options.h"
 #include "ui/frmabout.h"
+#include "ui/frmoptions.h"
 #include "ui/helpmenu.h"
 #include "ui/helpviewer.h"
 
@@ -86,6 +88,7 @@ private slots:
 
     // The help window from the Help menu.
     void contentsOpensAtTheBeginning();
+    void f1OpensContents();
     void searchOpensWithItsField();
     void searchListsAsTheUserTypes();
     void choosingATopicScrollsThere();
@@ -189,6 +192,49 @@ void TestHelp::searchFindsTopic()
     QVERIFY(viewer);
     viewer->tbSearch->setText(query);
     QVERIFY2(ListedHeadings(*viewer).contains(section), qPrintable(ListedHeadings(*viewer).join(QLatin1String(" | "))));
+}
+
+// F1 is Help > Contents in the main window and in the Options dialog; from
+// the modal dialog the help window takes keys while the dialog is open.
+void TestHelp::f1OpensContents()
+{
+    AppFixture f;
+    f.Main().show();
+    QApplication::setActiveWindow(&f.Main());
+    QVERIFY(QTest::qWaitForWindowActive(&f.Main()));
+    QTest::keyClick(&f.Main(), Qt::Key_F1);
+    HelpViewer* viewer = Viewer(f);
+    QVERIFY(viewer);
+    QVERIFY(viewer->isVisible());
+    QVERIFY(!viewer->SearchPanel->isVisible());
+    viewer->close();
+
+    frmOptions& options = f.A->Options();
+    PrepareOptionsDialog(*f.A);
+    options.show();
+    QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(&options));
+    QApplication::setActiveWindow(&options);
+    QVERIFY(QTest::qWaitForWindowActive(&options));
+    QTest::keyClick(&options, Qt::Key_F1);
+    viewer = Viewer(f);
+    QVERIFY(viewer);
+    QVERIFY(viewer->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    // Typed as the window system delivers keys, which a modal dialog
+    // withholds from the windows it blocks.
+    QTest::keyClick(viewer->windowHandle(), Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(viewer->SearchPanel->isVisible());
+    QTest::keyClick(viewer->windowHandle(), Qt::Key_Escape);
+    QVERIFY(!viewer->isVisible());
+    options.hide();
+
+    // Back in the main window, F1 finds the same help window.
+    QApplication::setActiveWindow(&f.Main());
+    QVERIFY(QTest::qWaitForWindowActive(&f.Main()));
+    QTest::keyClick(&f.Main(), Qt::Key_F1);
+    QCOMPARE(Viewer(f), viewer);
+    QVERIFY(viewer->isVisible());
+    QVERIFY(f.Sys.Boxes.empty());
 }
 
 void TestHelp::contentsOpensAtTheBeginning()

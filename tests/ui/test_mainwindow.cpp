@@ -81,7 +81,7 @@ private slots:
         QTest::newRow("New") << "&New" << "Ctrl+N" << true;
         QTest::newRow("Options") << "&Options..." << "Ctrl+O" << true;
         QTest::newRow("Exit") << "E&xit" << "Ctrl+X" << true;
-        QTest::newRow("Contents") << "&Contents" << "" << true;
+        QTest::newRow("Contents") << "&Contents" << "F1" << true;
         QTest::newRow("Search") << "&Search For Help On..." << "" << true;
         QTest::newRow("About") << "&About " << "" << true;
     }

@@ -8,6 +8,9 @@
 #include <QtTest>
 
 #include "ui/frminput.h"
+#include "ui/textfit.h"
+
+using tessary::TextWidthNeeded;
 
 class TestNamePrompt : public QObject {
     Q_OBJECT
@@ -30,7 +33,13 @@ private slots:
         QCOMPARE(prompt.lbPrompt->text(), label);
         QVERIFY(prompt.tbEntry->text().isEmpty());
         QVERIFY(prompt.OKButton->isDefault());
-        QCOMPARE(prompt.size(), QSize(215, 61));
+        // 215 x 61 as drawn, wider only by what the label's text needs in
+        // this machine's font; the box keeps its place right of the label.
+        QCOMPARE(prompt.height(), 61);
+        QCOMPARE(prompt.lbPrompt->geometry().topLeft(), QPoint(8, 8));
+        QCOMPARE(prompt.lbPrompt->width(), std::max(88, TextWidthNeeded(prompt.lbPrompt)));
+        QCOMPARE(prompt.tbEntry->geometry(), QRect(prompt.lbPrompt->geometry().right() + 1, 8, 113, 19));
+        QCOMPARE(prompt.width(), prompt.tbEntry->geometry().right() + 1 + 6);
     }
 
     void storedName_data()

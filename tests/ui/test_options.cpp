@@ -17,6 +17,7 @@
 #include "game/options.h"
 #include "support/fixture.h"
 #include "ui/frmoptions.h"
+#include "ui/textfit.h"
 
 using namespace tessary;
 
@@ -149,7 +150,16 @@ private slots:
         AppFixture f;
         auto* widget = Dialog(f).findChild<QWidget*>(name);
         QVERIFY(widget);
-        QCOMPARE(widget->geometry(), geometry);
+        // As drawn where the texts fit. A wider font widens a control to
+        // what its text needs and moves what stands right of it on its
+        // row; rows and heights stay.
+        QCOMPARE(widget->y(), geometry.y());
+        QCOMPARE(widget->height(), geometry.height());
+        QVERIFY(widget->x() >= geometry.x());
+        if (widget->findChildren<QWidget*>().isEmpty())
+            QCOMPARE(widget->width(), std::max(geometry.width(), TextWidthNeeded(widget)));
+        else
+            QVERIFY(widget->width() >= geometry.width());
         QString text;
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
             text = button->text();
@@ -167,7 +177,8 @@ private slots:
         AppFixture f;
         frmOptions& d = Dialog(f);
         QCOMPARE(d.windowTitle(), QStringLiteral("Options"));
-        QCOMPARE(d.size(), QSize(frmOptions::ClientWidth, frmOptions::ClientHeight));
+        QCOMPARE(d.height(), frmOptions::ClientHeight);
+        QVERIFY(d.width() >= frmOptions::ClientWidth);
         QCOMPARE(d.minimumSize(), d.maximumSize());
         QCOMPARE(d.windowType(), Qt::Dialog);
         QVERIFY(!(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));

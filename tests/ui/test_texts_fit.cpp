@@ -1,0 +1,307 @@
+// Every text on screen is whole: each visible text control of each window
+// and dialog gives its text at least the room the text takes in the
+// control's own font. CTest runs this program once per scale factor
+// (QT_SCALE_FACTOR), with the fonts installed and with DejaVu alone.
+//
+// The controls are found by walking the windows, so a control added to a
+// dialog later is measured without a change here.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
+#include <QtTest>
+
+#include "game/options.h"
+#include "support/fixture.h"
+#include "ui/frmabout.h"
+#include "ui/frminput.h"
+#include "ui/frmoptions.h"
+#include "ui/helpmenu.h"
+#include "ui/helpviewer.h"
+#include "ui/realplatform.h"
+
+using namespace tessary;
+
+namespace {
+
+// Where a text runs out of room: the control, the text, what it takes and
+// what it is given (widths, or heights for a wrapped label).
+struct Misfit {
+    QString Control;
+    QString Text;
+    int Needed;
+    int Room;
+};
+
+QString Describe(const QWidget* control)
+{
+    QString path = control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
+                                                   : control->objectName();
+    for (const QWidget* up = control->parentWidget(); up && !up->isWindow(); up = up->parentWidget())
+        if (!up->objectName().isEmpty())
+            path = up->objectName() + QLatin1Char('/') + path;
+    return control->window()->objectName() + QLatin1String(": ") + path;
+}
+
+int TextWidth(const QWidget* control, const QString& text)
+{
+    return control->fontMetrics().size(Qt::TextShowMnemonic, text).width();
+}
+
+QStyleOptionButton ButtonOption(const QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    if (const auto* push = qobject_cast<const QPushButton*>(button)) {
+        if (push->isDefault())
+            option.features |= QStyleOptionButton::DefaultButton;
+        if (push->autoDefault())
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+    }
+    return option;
+}
+
+// The text's need and the control's room, or nothing for a control that
+// shows no text of its own.
+std::optional<Misfit> Measure(const QWidget* control)
+{
+    const QStyle* style = control->style();
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        if (label->text().isEmpty())
+            return std::nullopt;
+        const QRect inside = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                             -label->margin());
+        if (label->wordWrap())
+            return Misfit{Describe(control), label->text(), label->heightForWidth(label->width()), label->height()};
+        int indent = label->indent();
+        if (indent < 0)
+            indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+        const QString shown = label->buddy() ? label->text() : QString(label->text()).replace(QLatin1String("&"), QLatin1String("&&"));
+        return Misfit{Describe(control), label->text(), TextWidth(label, shown), inside.width() - indent};
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        if (button->text().isEmpty())
+            return std::nullopt;
+        const QStyleOptionButton option = ButtonOption(button);
+        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+        if (qobject_cast<const QRadioButton*>(button))
+            contents = QStyle::SE_RadioButtonContents;
+        else if (qobject_cast<const QCheckBox*>(button))
+            contents = QStyle::SE_CheckBoxContents;
+        else if (!qobject_cast<const QPushButton*>(button))
+            return Misfit{Describe(control), button->text(), button->sizeHint().width(), button->width()};
+        int needed = TextWidth(button, button->text());
+        if (!button->icon().isNull())
+            needed += button->iconSize().width() + 4;
+        return Misfit{Describe(control), button->text(), needed,
+                      style->subElementRect(contents, &option, button).width()};
+    }
+    if (const auto* frame = qobject_cast<const QGroupBox*>(control)) {
+        if (frame->title().isEmpty())
+            return std::nullopt;
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect title = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+        return Misfit{Describe(control), frame->title(), TextWidth(frame, frame->title()),
+                      frame->width() - title.left()};
+    }
+    if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
+        if (box->text().isEmpty() || box->echoMode() != QLineEdit::Normal)
+            return std::nullopt;
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth = box->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+        const QMargins margins = box->textMargins();
+        // The line edit keeps 2 pixels clear on either side of its text.
+        const int room = style->subElementRect(QStyle::SE_LineEditContents, &option, box).width() - margins.left()
+            - margins.right() - 2 * 2;
+        return Misfit{Describe(control), box->text(), box->fontMetrics().horizontalAdvance(box->text()), room};
+    }
+    return std::nullopt;
+}
+
+// Every visible text control of `window` whose text does not fit.
+QList<Misfit> Misfits(const QWidget* window)
+{
+    QList<Misfit> found;
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisible() || control->window() != window)
+            continue;
+        if (const std::optional<Misfit> m = Measure(control); m && m->Needed > m->Room)
+            found << *m;
+    }
+    return found;
+}
+
+QString Report(const QList<Misfit>& misfits)
+{
+    QStringList lines;
+    for (const Misfit& m : misfits)
+        lines << QStringLiteral("%1 \"%2\" needs %3, has %4").arg(m.Control, m.Text).arg(m.Needed).arg(m.Room);
+    return lines.join(QLatin1Char('\n'));
+}
+
+int MeasuredControls(const QWidget* window)
+{
+    int measured = 0;
+    for (const QWidget* control : window->findChildren<QWidget*>())
+        measured += control->isVisible() && control->window() == window && Measure(control) ? 1 : 0;
+    return measured;
+}
+
+// In a window placed by pixels (no layout), a widened control must not run
+// into its neighbour on the row or out of its frame.
+QStringList Collisions(const QWidget* window)
+{
+    QStringList found;
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisible() || control->window() != window)
+            continue;
+        if (!control->parentWidget()->rect().contains(control->geometry()))
+            found << Describe(control) + QLatin1String(" sticks out of its frame");
+        for (const QWidget* other : control->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const bool sameRow = control->y() <= other->geometry().bottom() && other->y() <= control->geometry().bottom();
+            if (other->isVisible() && sameRow && control->x() < other->x() && control->geometry().right() >= other->x())
+                found << Describe(control) + QLatin1String(" runs into ") + Describe(other);
+        }
+    }
+    return found;
+}
+
+void CheckWindow(QWidget* window)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // An empty walk would pass without measuring anything.
+    QVERIFY2(MeasuredControls(window) > 0, qPrintable(window->objectName()));
+    const QList<Misfit> misfits = Misfits(window);
+    QVERIFY2(misfits.isEmpty(), qPrintable(QLatin1Char('\n') + Report(misfits)));
+    if (!window->layout()) {
+        const QStringList collisions = Collisions(window);
+        QVERIFY2(collisions.isEmpty(), qPrintable(collisions.join(QLatin1Char('\n'))));
+    }
+}
+
+}  // namespace
+
+class TestTextsFit : public QObject {
+    Q_OBJECT
+private slots:
+    // The run really is at the scale and with the fonts CTest asked for.
+    void runsAtTheRequestedScaleAndFonts()
+    {
+        AppFixture f;
+        f.Main().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.Main()));
+        const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
+        if (!scale.isEmpty())
+            QCOMPARE(f.Main().devicePixelRatioF(), scale.toDouble());
+        const QStringList families = QFontDatabase::families();
+        QVERIFY(families.contains(QStringLiteral("DejaVu Sans")));
+        if (qEnvironmentVariableIsSet("FONTCONFIG_FILE"))
+            QVERIFY(!families.contains(QStringLiteral("Liberation Sans")));
+        qInfo() << "scale" << f.Main().devicePixelRatioF() << "application font" << QApplication::font().family()
+                << QApplication::font().pointSizeF() << "options font" << QFontInfo(f.A->Options().font()).family();
+    }
+
+    void mainWindow()
+    {
+        AppFixture f;
+        f.Main().show();
+        f.StartVsComputer();
+        CheckWindow(&f.Main());
+    }
+
+    void optionsDialog_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("vs computer") << QStringLiteral("192.0.2.7") << int(VsComputer);
+        QTest::newRow("shared mouse") << QStringLiteral("192.0.2.7") << int(SharedMouse);
+        QTest::newRow("internet") << QStringLiteral("192.0.2.7") << int(Internet);
+        QTest::newRow("offline") << QStringLiteral("127.0.0.1") << int(VsComputer);
+        QTest::newRow("long IPv6 address") << QStringLiteral("2001:db8:85a3:1234:5678:8a2e:370:7334") << int(Internet);
+    }
+    void optionsDialog()
+    {
+        QFETCH(QString, address);
+        QFETCH(int, mode);
+        AppFixture f;
+        frmOptions& dialog = f.A->Options();
+        dialog.LocalAddress = [address] { return address; };
+        PrepareOptionsDialog(*f.A);
+        dialog.TwoPlayerMethod[static_cast<std::size_t>(mode)]->click();
+        dialog.show();
+        CheckWindow(&dialog);
+    }
+
+    void namePrompt_data()
+    {
+        QTest::addColumn<int>("player");
+        QTest::newRow("first") << 0;
+        QTest::newRow("second") << 1;
+    }
+    void namePrompt()
+    {
+        QFETCH(int, player);
+        AppFixture f;
+        frmInput prompt(player, &f.Main());
+        prompt.show();
+        CheckWindow(&prompt);
+    }
+
+    void aboutBox()
+    {
+        AppFixture f;
+        frmAbout box(*f.A, &f.Main());
+        box.show();
+        CheckWindow(&box);
+    }
+
+    void helpWindow()
+    {
+        AppFixture f;
+        f.Main().show();
+        ShowHelpSearch(*f.A);
+        auto* viewer = f.Main().findChild<HelpViewer*>();
+        QVERIFY(viewer);
+        CheckWindow(viewer);
+    }
+
+    void messageBoxes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("illegal move") << QStringLiteral("That move is already taken.") << int(BoxIcon::Critical);
+        QTest::newRow("winner") << QStringLiteral("Player 1234567890123 is the winner!") << int(BoxIcon::Information);
+        QTest::newRow("no system info") << QStringLiteral("System Information Is Unavailable At This Time")
+                                        << int(BoxIcon::None);
+    }
+    void messageBoxes()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, icon);
+        AppFixture f;
+        const auto box = MakeMessageBox(&f.Main(), text, QStringLiteral("Tessary"), static_cast<BoxIcon>(icon));
+        box->setObjectName(QStringLiteral("MessageBox"));
+        box->show();
+        CheckWindow(box.get());
+    }
+};
+
+QTEST_MAIN(TestTextsFit)
+#include "test_texts_fit.moc"
