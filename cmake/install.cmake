@@ -31,6 +31,10 @@ install(FILES ${PROJECT_SOURCE_DIR}/assets/${TESSARY_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/${TESSARY_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The game files' type (application/x-tessary-game, *.tessary), so a file
+# manager opens them with the desktop entry above.
+install(FILES ${PROJECT_SOURCE_DIR}/assets/${TESSARY_APP_ID}.mime.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${TESSARY_APP_ID}.xml)
 # Every page in assets/man, by its section's suffix.
 file(GLOB TESSARY_MAN6_PAGES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/man/*.6)
 install(FILES ${TESSARY_MAN6_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

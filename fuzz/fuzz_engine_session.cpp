@@ -5,7 +5,8 @@
 // Checked after every line: the reply is empty only for a blank line, else
 // one line starting "=" or "? "; the board stays consistent (lines left
 // match the drawn lines, scores match the owned boxes, every owned box has
-// four sides); a genmove's line was free and is now drawn.
+// four sides); a genmove's line was free and is now drawn. "analyse" runs
+// only on positions with up to 16 free lines, "load" reads no disk.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -24,6 +25,15 @@ bool Blank(std::string_view line)
         if (ch != ' ' && ch != '\t' && ch != '\r')
             return false;
     return true;
+}
+
+bool IsBigAnalysis(const EngineSession& e, std::string_view line)
+{
+    const std::size_t start = line.find_first_not_of(" \t\r");
+    if (start == std::string_view::npos)
+        return false;
+    const std::string_view word = line.substr(start, line.find_first_of(" \t\r", start) - start);
+    return (word == "analyse" || word == "analyze") && e.HasGame() && e.State().LinesLeft > 16;
 }
 
 void CheckBoard(const EngineSession& e)
@@ -45,6 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     auto now = std::make_shared<double>(0);
     EngineSession session([now] { return *now += 1000; }, 50);
+    // "load" reads no disk here: the path's own text is taken as the file.
+    session.SetLoader([](const std::string& path) { return ReadGameFile(path); });
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     std::size_t start = 0;
     while (start < input.size() && !session.QuitRequested()) {
@@ -55,6 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         start = end + 1;
         const bool tooLong = line.size() > 4096;
         if (tooLong)
+            continue;
+        // An analysis searches every free line with a table of its own
+        // per line: on a big board that is seconds per input, which would
+        // starve the fuzzer. The tests cover big boards.
+        if (IsBigAnalysis(session, line))
             continue;
         const GameState before = session.State();
         const std::string reply = session.Handle(line);

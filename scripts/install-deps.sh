@@ -22,6 +22,8 @@ PACKAGES=(
   # packaging and desktop integration: validating the desktop entry and the
   # metainfo, checking the manual pages
   desktop-file-utils dpkg-dev file appstream man-db groff-base
+  # the game files' type: checking the shared-mime-info package file
+  shared-mime-info
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "ai/analysis.h"
 #include "ai/computerplayer.h"
 #include "ai/expert.h"
 #include "engine/board.h"
@@ -71,6 +72,19 @@ std::string EngineSession::Handle(std::string_view line)
         return args == 0 ? GenMove() : WrongArguments;
     if (command == "score")
         return args == 0 ? Score() : WrongArguments;
+    if (command == "time")
+        return args == 1 ? Time(w[1]) : WrongArguments;
+    if (command == "analyse" || command == "analyze")
+        return args == 0 ? Analyse() : WrongArguments;
+    if (command == "load") {
+        // The path is the rest of the line, so it may hold blanks.
+        std::string_view rest = line.substr(line.find("load") + 4);
+        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
+            rest.remove_prefix(1);
+        while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r'))
+            rest.remove_suffix(1);
+        return rest.empty() ? WrongArguments : Load(rest);
+    }
     if (command == "quit") {
         if (args != 0)
             return WrongArguments;
@@ -179,6 +193,45 @@ std::string EngineSession::Score() const
     const int toMove = state_.LinesLeft > 0 ? state_.CurrentPlayer + 1 : 0;
     return "= " + std::to_string(state_.Scores[0]) + " " + std::to_string(state_.Scores[1]) + " "
         + std::to_string(toMove);
+}
+
+std::string EngineSession::Time(std::string_view value)
+{
+    const std::optional<std::uint64_t> ms = WholeNumber(value);
+    if (!ms)
+        return NotANumber;
+    if (*ms < 1 || *ms > 600000)
+        return "? the time must be 1 to 600000 ms";
+    analyseMs_ = static_cast<double>(*ms);
+    return "=";
+}
+
+std::string EngineSession::Analyse()
+{
+    if (!hasGame_)
+        return "? no game";
+    if (state_.LinesLeft <= 0)
+        return "? the game is over";
+    AnalysisBudget budget;
+    budget.NowMs = nowMs_;
+    budget.DeadlineMs = nowMs_ ? nowMs_() + analyseMs_ : 0;
+    const std::optional<PositionAnalysis> analysis = AnalysePosition(state_, budget);
+    if (!analysis)
+        return "? no line is free";
+    std::string reply = analysis->Exact ? "= exact" : "= estimate";
+    for (const LineValue& v : analysis->Lines)
+        reply += " " + LineText(v.Line) + " " + std::to_string(v.Value);
+    return reply;
+}
+
+std::string EngineSession::Load(std::string_view path)
+{
+    const GameFileResult file = loader_ ? loader_(std::string(path)) : GameFileResult{};
+    if (!file.Game)
+        return "? " + (file.Error.Message.empty() ? std::string("the file cannot be read") : file.Error.Text());
+    state_ = PositionAfter(*file.Game, file.Game->Lines.size());
+    hasGame_ = true;
+    return "=";
 }
 
 double EngineSession::Uniform()

@@ -11,6 +11,7 @@
 
 #include "ai/level.h"
 #include "engine/board.h"
+#include "records/gamefile.h"
 
 namespace tessary {
 
@@ -23,6 +24,10 @@ public:
     // The reply to one command line (without its line end). A blank line
     // gets an empty reply, which the caller does not write.
     std::string Handle(std::string_view line);
+
+    // How "load" reads a file (LoadGameFile by default; tests and the fuzz
+    // target hand in their own so that nothing touches the disk).
+    void SetLoader(std::function<GameFileResult(const std::string&)> loader) { loader_ = std::move(loader); }
 
     // True once "quit" was answered.
     bool QuitRequested() const { return quit_; }
@@ -37,6 +42,9 @@ private:
     std::string Play(std::string_view direction, std::string_view column, std::string_view row);
     std::string GenMove();
     std::string Score() const;
+    std::string Time(std::string_view value);
+    std::string Analyse();
+    std::string Load(std::string_view path);
     double Uniform();
 
     std::function<double()> nowMs_;
@@ -46,6 +54,8 @@ private:
     bool quit_ = false;
     ComputerLevel level_ = ComputerLevel::Standard;
     std::mt19937_64 random_{0};
+    double analyseMs_ = 1000;
+    std::function<GameFileResult(const std::string&)> loader_ = LoadGameFile;
 };
 
 }  // namespace tessary

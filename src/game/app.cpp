@@ -4,6 +4,7 @@
 #include "net/portmapper.h"
 #include "ui/frmmain.h"
 #include "ui/frmoptions.h"
+#include "ui/frmreview.h"
 
 namespace tessary {
 
@@ -17,6 +18,7 @@ App::~App()
 {
     // The dialog is owned by the main window on screen; drop it first.
     options_.reset();
+    Review.reset();
     Net.reset();
     Router.reset();
     MainWindow.reset();

@@ -10,12 +10,14 @@
 
 #include "ai/level.h"
 #include "engine/gamestate.h"
+#include "game/gamelog.h"
 #include "game/history.h"
 #include "game/overlay.h"
 #include "game/platform.h"
 
 class frmMain;
 class frmOptions;
+class frmReview;
 
 namespace tessary {
 
@@ -58,6 +60,9 @@ struct App {
     bool UseHomeRouter = false;
     MoveHistory History;
     OverlayState Overlay;
+    GameLog Log;
+    // The review window, one at a time, created when first needed.
+    std::unique_ptr<frmReview> Review;
 
 private:
     std::unique_ptr<frmOptions> options_;

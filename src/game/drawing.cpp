@@ -1,6 +1,7 @@
 #include "game/drawing.h"
 
 #include "game/app.h"
+#include "game/gamelog.h"
 #include "game/hint.h"
 #include "game/history.h"
 #include "game/overlay.h"
@@ -65,6 +66,7 @@ void DisablePlayField(App& app, int pointerCode)
 
 void DrawNewestLine(App& app, float x1, float y1, float x2, float y2)
 {
+    NoteLineDrawn(app, x1, y1, x2, y2);
     app.MainWindow->PlayField->Line(x1, y1, x2, y2, ColourGreen);
     app.History.Newest = NewestMark{x1, y1, x2, y2};
     ClearHint(app);

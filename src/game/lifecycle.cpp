@@ -7,6 +7,7 @@
 #include "game/computer.h"
 #include "game/connection.h"
 #include "game/drawing.h"
+#include "game/gamelog.h"
 #include "game/history.h"
 #include "game/moves.h"
 #include "game/netgame.h"
@@ -92,6 +93,7 @@ void StartLocalGame(App& app)
     app.MainWindow->mnuGameAbort->setEnabled(true);
     SetNewEnabled(app, false);
     StartHistory(app, true);
+    StartGameLog(app);
     DrawDots(app);
     PrepareOverlayForNewGame(app);
     EnablePlayField(app);
@@ -102,6 +104,7 @@ void EndLocalGame(App& app)
     const GameState& s = app.State;
     // A finished game is recorded and cannot be taken back.
     EndHistory(app);
+    KeepFinishedGame(app);
     ClearHint(app);
     SetOptionsCommandEnabled(app, true);
     app.MainWindow->mnuGameAbort->setEnabled(false);

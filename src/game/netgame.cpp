@@ -5,6 +5,7 @@
 #include "game/app.h"
 #include "game/connection.h"
 #include "game/drawing.h"
+#include "game/gamelog.h"
 #include "game/history.h"
 #include "game/lifecycle.h"
 #include "game/moves.h"
@@ -49,6 +50,7 @@ void ResetNetBoard(App& app)
     s.PlayerColors[1] = ColourBlue;
     app.MainWindow->mnuGameAbort->setEnabled(true);
     StartHistory(app, false);
+    StartGameLog(app);
     DrawDots(app);
     PrepareOverlayForNewGame(app);
     Connection(app).GameRunning = true;
@@ -80,6 +82,7 @@ void EndNetGame(App& app)
 {
     const GameState& s = app.State;
     StopNetGame(app);
+    KeepFinishedGame(app);
     ClearHint(app);
     app.MainWindow->mnuGameAbort->setEnabled(false);
     SetStatus(app, QStringLiteral("Game Over"));

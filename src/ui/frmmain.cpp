@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -19,6 +21,8 @@
 
 #include "game/app.h"
 #include "game/connection.h"
+#include "game/gamelog.h"
+#include "game/review.h"
 #include "game/levels.h"
 #include "game/hint.h"
 #include "game/history.h"
@@ -69,6 +73,22 @@ QList<QKeySequence> RedoShortcuts()
     return keys;
 }
 
+QString GameFileFilter()
+{
+    return QStringLiteral("Tessary games (*%1);;All files (*)").arg(QString::fromLatin1(GameFileExtension));
+}
+
+// The kept games' directory and a name made from the date and the players.
+QString SuggestedGamePath(const App& app)
+{
+    const QString dir = KeptGamesDirectory();
+    QDir().mkpath(dir);
+    const std::optional<GameRecord> game = CurrentGameRecord(app);
+    if (!game)
+        return dir;
+    return dir + QLatin1Char('/') + KeptGameFileName(dir, *game, app.Log.StartedAt);
+}
+
 QFrame* SolidSquare(QWidget* parent, const QColor& colour, int x, int y)
 {
     auto* shape = new QFrame(parent);
@@ -116,6 +136,19 @@ void frmMain::BuildMenus()
     mnuGameHint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     mnuGameHint->setEnabled(false);
     mnuGame->addSeparator();
+    mnuGameReview = mnuGame->addAction(QStringLiteral("Re&view Game"), this, &frmMain::mnuGameReview_Click);
+    mnuGameReview->setEnabled(false);
+    mnuGameSaveAs = mnuGame->addAction(QStringLiteral("&Save Game As..."), this, &frmMain::mnuGameSaveAs_Click);
+    mnuGameSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuGameSaveAs->setEnabled(false);
+    mnuGameOpen = mnuGame->addAction(QStringLiteral("O&pen Game..."), this, &frmMain::mnuGameOpen_Click);
+    // Ctrl+O is Options.
+    mnuGameOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    mnuGameKeep = mnuGame->addAction(QStringLiteral("&Keep Finished Games"));
+    mnuGameKeep->setCheckable(true);
+    mnuGameKeep->setChecked(true);
+    connect(mnuGameKeep, &QAction::triggered, this, &frmMain::mnuGameKeep_Click);
+    mnuGame->addSeparator();
     mnuGameOptions = mnuGame->addAction(QStringLiteral("&Options..."), this, &frmMain::mnuGameOptions_Click);
     mnuGameOptions->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuGameComputer = mnuGame->addMenu(QStringLiteral("&Computer"));
@@ -148,7 +181,7 @@ void frmMain::BuildMenus()
     mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About "), this, &frmMain::mnuHelpAbout_Click);
 
     for (QAction* action : {mnuGameAbort, mnuGameDisconnect, mnuGameNew, mnuGameUndo, mnuGameRedo, mnuGameHint,
-                            mnuGameOptions, mnuGameExit})
+                            mnuGameSaveAs, mnuGameOpen, mnuGameOptions, mnuGameExit})
         action->setShortcutContext(Qt::WindowShortcut);
 }
 
@@ -281,6 +314,7 @@ void frmMain::Form_Load()
     LoadHallOfRecords(app_);
     SetStartupDefaults(app_.State);
     LoadComputerLevel(app_);
+    LoadKeepGames(app_);
 }
 
 void frmMain::FitOuterSize()
@@ -388,6 +422,25 @@ void frmMain::mnuGameNew_Click() { NewGame(app_); }
 void frmMain::mnuGameUndo_Click() { UndoMove(app_); }
 void frmMain::mnuGameRedo_Click() { RedoMove(app_); }
 void frmMain::mnuGameHint_Click() { ShowHintForPlayerToMove(app_); }
+void frmMain::mnuGameReview_Click() { ReviewFinishedGame(app_); }
+void frmMain::mnuGameKeep_Click(bool checked) { SetKeepGames(app_, checked); }
+
+void frmMain::mnuGameSaveAs_Click()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Game As"), SuggestedGamePath(app_),
+                                                      GameFileFilter());
+    if (!path.isEmpty())
+        SaveGameTo(app_, path);
+}
+
+void frmMain::mnuGameOpen_Click()
+{
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Open Game"), KeptGamesDirectory(), GameFileFilter());
+    if (!path.isEmpty())
+        OpenGameFile(app_, path);
+}
+
 void frmMain::mnuGameOptions_Click() { ShowOptionsDialog(app_); }
 void frmMain::mnuGameComputerStandard_Click() { SetComputerLevel(app_, ComputerLevel::Standard); }
 void frmMain::mnuGameComputerExpert_Click() { SetComputerLevel(app_, ComputerLevel::Expert); }

@@ -68,6 +68,10 @@ public:
     QAction* mnuGameUndo = nullptr;
     QAction* mnuGameRedo = nullptr;
     QAction* mnuGameHint = nullptr;
+    QAction* mnuGameReview = nullptr;
+    QAction* mnuGameSaveAs = nullptr;
+    QAction* mnuGameOpen = nullptr;
+    QAction* mnuGameKeep = nullptr;
     QAction* mnuGameOptions = nullptr;
     QMenu* mnuGameComputer = nullptr;
     QAction* mnuGameComputerStandard = nullptr;
@@ -99,6 +103,10 @@ private slots:
     void mnuGameUndo_Click();
     void mnuGameRedo_Click();
     void mnuGameHint_Click();
+    void mnuGameReview_Click();
+    void mnuGameSaveAs_Click();
+    void mnuGameOpen_Click();
+    void mnuGameKeep_Click(bool checked);
     void mnuGameOptions_Click();
     void mnuGameComputerStandard_Click();
     void mnuGameComputerExpert_Click();

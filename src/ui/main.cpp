@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "game/app.h"
+#include "game/review.h"
 #include "ui/frmmain.h"
 #include "ui/frmsplash.h"
 #include "ui/realplatform.h"
@@ -29,5 +30,10 @@ int main(int argc, char* argv[])
     splash.reset();
 
     app.MainWindow->show();
+    // `tessary FILE`: a game file to review (a file manager opens game
+    // files this way).
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1 && !arguments.at(1).isEmpty())
+        tessary::OpenGameFile(app, arguments.at(1));
     return QApplication::exec();
 }

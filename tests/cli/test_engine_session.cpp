@@ -1,6 +1,7 @@
 // tessary-engine's protocol: every command and its errors in process, whole
 // games at both levels on every board, and the program itself fed garbage.
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <random>
@@ -132,6 +133,79 @@ private slots:
             QVERIFY2(Reply(e, bad).startsWith(QLatin1String("? ")), bad);
             QVERIFY2(Snapshot(e) == before, bad);
         }
+    }
+
+    // time, analyse and load: exact answers on small boards, estimates
+    // when the clock has run out, and errors that change nothing.
+    void analyseScript_data()
+    {
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QStringList>("replies");
+        auto row = [](const char* name, QStringList commands, QStringList replies) {
+            QTest::newRow(name) << commands << replies;
+        };
+        // 2 x 2 dots: whoever draws the last line takes the box.
+        row("one box", {"new 2", "play h 1 1", "play h 1 2", "analyse", "play v 1 1", "analyse"},
+            {"=", "= 0", "= 0", "= exact v 1 1 -1 v 2 1 -1", "= 0", "= exact v 2 1 1"});
+        row("empty 2 x 2", {"new 2", "analyze"}, {"=", "= exact h 1 1 -1 h 1 2 -1 v 1 1 -1 v 2 1 -1"});
+        row("time", {"time 1", "time 600000", "time 1000"}, {"=", "=", "="});
+        row("analyse errors", {"analyse", "new 2", "play h 1 1", "play h 1 2", "play v 1 1", "play v 2 1", "analyse",
+                               "analyse now", "time", "time 0", "time 600001", "time x", "time -1"},
+            {"? no game", "=", "= 0", "= 0", "= 0", "= 1", "? the game is over", "? wrong number of arguments",
+             "? wrong number of arguments", "? the time must be 1 to 600000 ms", "? the time must be 1 to 600000 ms",
+             "? not a whole number", "? not a whole number"});
+        row("load", {"load game", "score", "analyse", "play v 2 1"},
+            {"=", "= 0 0 1", "= exact v 1 1 -1 v 2 1 -1", "= 0"});
+        row("load a path with blanks", {"load  my game  ", "score"}, {"=", "= 0 0 1"});
+        row("load errors", {"new 3", "play h 1 1", "load", "load missing", "load twice", "score", "play h 1 2"},
+            {"=", "= 0", "? wrong number of arguments", "? the file does not exist", "? line 4: the line is drawn twice",
+             "= 0 0 2", "= 0"});
+    }
+    void analyseScript()
+    {
+        QFETCH(QStringList, commands);
+        QFETCH(QStringList, replies);
+        EngineSession e({});
+        e.SetLoader([](const std::string& path) -> GameFileResult {
+            if (path == "game" || path == "my game")
+                return ReadGameFile("tessary-game 1\nsize 2\nh 1 1\nh 1 2\n");
+            if (path == "twice")
+                return ReadGameFile("tessary-game 1\nsize 2\nh 1 1\nh 1 1\n");
+            return LoadGameFile("/nonexistent/" + path);
+        });
+        QStringList got;
+        for (const QString& c : commands)
+            got << QString::fromStdString(e.Handle(c.toStdString()));
+        QCOMPARE(got, replies);
+    }
+
+    // The analysis agrees with itself: each line's value is what the
+    // position is worth after it, and the time runs out into an estimate.
+    void analyseEstimatesWhenTimeRunsOut()
+    {
+        EngineSession e(RushingClock());
+        QCOMPARE(Reply(e, "new 8"), QStringLiteral("="));
+        const QString reply = Reply(e, "analyse");
+        QVERIFY2(reply.startsWith(QLatin1String("= estimate ")), qPrintable(reply));
+        // 112 lines, each with three words and a value.
+        QCOMPARE(reply.split(QLatin1Char(' ')).size(), 2 + 112 * 4);
+        QCOMPARE(Reply(e, "score"), QStringLiteral("= 0 0 1"));
+    }
+
+    // The program itself reads a real file from disk.
+    void programLoadsAFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a game.tessary"));
+        QVERIFY(SaveGameFile(path.toStdString(), "tessary-game 1\nsize 3\nh 1 1\nv 1 1\n"));
+        QProcess p;
+        p.start(QStringLiteral(TESSARY_ENGINE_PROGRAM), {});
+        QVERIFY(p.waitForStarted());
+        p.write(("load " + path.toUtf8() + "\nscore\nload /dev/zero\nquit\n"));
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()),
+                 QStringLiteral("=\n= 0 0 1\n? this is not a file\n=\n"));
     }
 
     // Random whole games through "play": K is the number of boxes the line

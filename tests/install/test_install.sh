@@ -125,4 +125,25 @@ ln -s "$BIN/$program" "$PREFIX/links/$program"
 launch HOME="$PREFIX/home2" "$PREFIX/links/$program" || fail "the launcher failed through a link"
 [ -f "$PREFIX/home2/.local/share/tessary/test-one.wav" ] || fail "no cues when started through a link"
 
+# A game file named relative to where the launcher starts is passed on as
+# an absolute path, since the game runs in its own directory.
+mkdir -p "$PREFIX/games"
+printf 'tessary-game 1\nsize 6\n' > "$PREFIX/games/g.tessary"
+(cd "$PREFIX/games" && launch HOME="$home" "$BIN/$program" g.tessary) || fail "the launcher failed with a file"
+[ "$(sed -n 2p "$note")" = "$PREFIX/games/g.tessary" ] || fail "a relative game file was not made absolute"
+
+# Game files: the desktop entry opens their type, which the installed
+# shared-mime-info package file defines by extension and by first line.
+grep -q '^MimeType=.*application/x-tessary-game;' "$entry" || fail "the desktop entry does not open game files"
+grep -q '^Exec=.*%[fF]' "$entry" || fail "the desktop entry's Exec takes no file"
+mime="$SHARE/mime/packages/$APP_ID.xml"
+[ -f "$mime" ] || fail "no shared-mime-info file at $mime"
+if command -v update-mime-database >/dev/null; then
+  update-mime-database "$SHARE/mime" >/dev/null 2>&1 || fail "update-mime-database refuses $mime"
+  grep -q '^application/x-tessary-game:\*\.tessary$' "$SHARE/mime/globs" || fail "*.tessary is not a game file"
+  grep -q 'application/x-tessary-game' "$SHARE/mime/magic" || fail "the first line does not mark a game file"
+else
+  echo "NOTE: update-mime-database is not installed (scripts/install-deps.sh brings it); the type was not compiled"
+fi
+
 echo "install test passed"

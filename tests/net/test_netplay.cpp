@@ -2,6 +2,7 @@
 // size, aborts and disconnects from either side, with the bytes on the wire
 // recorded by a relay between them.
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QtTest>
@@ -10,6 +11,7 @@
 #include "game/connection.h"
 #include "game/history.h"
 #include "game/hint.h"
+#include "game/gamelog.h"
 #include "game/lifecycle.h"
 #include "game/netgame.h"
 #include "netfixture.h"
@@ -615,6 +617,48 @@ private slots:
         // Asked for anyway (Ctrl+H reaches no disabled item): nothing shows.
         ShowHintForPlayerToMove(*p.Host.A);
         QVERIFY(!p.Host.Main().PlayField->Overlay().Hint);
+    }
+
+    // Both sides keep the finished game: the same lines in the order drawn,
+    // the host's name first, mode "network". An aborted one is not kept.
+    void finishedGameKeptOnBothSides()
+    {
+        QDir games(KeptGamesDirectory());
+        games.removeRecursively();
+        Pair p;
+        QVERIFY(ConnectPair(p));
+        NewGame(*p.Host.A);
+        QTRY_VERIFY_WITH_TIMEOUT(p.Host.FieldEnabled(), WaitMs);
+        p.Host.PressLine(true, 1, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(p.Joiner.FieldEnabled(), WaitMs);
+        AbortGame(*p.Host.A, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(!NetGameRunning(*p.Joiner.A), WaitMs);
+        QVERIFY(games.entryList(QDir::Files).isEmpty());
+
+        NewGame(*p.Host.A);
+        GameResult result;
+        PlayScript(p, 7, result);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY_WITH_TIMEOUT(GameFinished(p), WaitMs);
+        const QStringList files = games.entryList({QStringLiteral("*.tessary")}, QDir::Files, QDir::Name);
+        QCOMPARE(files.size(), 2);
+        std::vector<GameRecord> kept;
+        for (const QString& name : files) {
+            const GameFileResult r = LoadGameFile(games.filePath(name).toStdString());
+            QVERIFY2(r.Game, r.Error.Text().c_str());
+            kept.push_back(*r.Game);
+        }
+        for (const GameRecord& g : kept) {
+            QCOMPARE(g.Mode, std::string("network"));
+            QCOMPARE(g.Names[0], std::string("Ann"));
+            QCOMPARE(g.Names[1], std::string("Bob"));
+            QCOMPARE(static_cast<int>(g.Lines.size()), LineCount(p.Host.State()));
+            QCOMPARE(PositionAfter(g, g.Lines.size()).Scores, p.Host.State().Scores);
+        }
+        QVERIFY(kept[0].Lines == kept[1].Lines);
+        QVERIFY(p.Host.Main().mnuGameReview->isEnabled());
+        QVERIFY(p.Joiner.Main().mnuGameReview->isEnabled());
     }
 };
 

@@ -1,0 +1,60 @@
+// The review window's board: the position at one move of a game, drawn as
+// the play field draws it (white ground, black dots and lines, box fills in
+// the owner's colour inset from the lines, the newest line green), scaled
+// to the widget, with the analysis's value beside every free line.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include <QImage>
+#include <QWidget>
+
+#include "ai/analysis.h"
+#include "engine/board.h"
+
+class QPainter;
+
+namespace tessary {
+
+// A position as the review shows it: the board, who owns each box, and the
+// line drawn last.
+struct ReviewPosition {
+    GameState State;
+    std::array<std::int8_t, (MaxGridSize - 1) * (MaxGridSize - 1)> Owners{};  // -1 nobody
+    std::optional<LineRef> Newest;
+
+    int Owner(int c, int r) const { return Owners[static_cast<std::size_t>((c - 1) * (MaxGridSize - 1) + (r - 1))]; }
+};
+
+class ReviewBoard : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReviewBoard(QWidget* parent = nullptr);
+
+    void SetPosition(const ReviewPosition& position);
+    // Nothing: no values shown (while thinking, or at the end).
+    void SetAnalysis(const std::optional<PositionAnalysis>& analysis);
+
+    // The board alone at the play field's own size (329 x 329 for the
+    // game's boards), without the values: what tests read pixels from.
+    QImage BoardImage() const;
+    // The board's logical side in pixels (the play field's 329 for the
+    // game's sizes).
+    int LogicalSide() const;
+
+    QSize sizeHint() const override { return {360, 360}; }
+    QSize minimumSizeHint() const override { return {160, 160}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void PaintBoard(QPainter& p) const;
+    void PaintValues(QPainter& p) const;
+
+    ReviewPosition position_;
+    std::optional<PositionAnalysis> analysis_;
+};
+
+}  // namespace tessary
