@@ -5,8 +5,28 @@
 
 namespace tessary {
 
-std::optional<LineRef> ChooseExpertLine(const GameState& state, const ExpertBudget& budget,
-                                        const UniformSource& random)
+ExpertMemory::ExpertMemory(int tableBits)
+    : bits_(tableBits)
+{
+}
+
+ExpertMemory::~ExpertMemory() = default;
+
+void ExpertMemory::Reserve()
+{
+    if (!table_)
+        table_ = std::make_unique<SearchTable>(bits_);
+}
+
+SearchTable& ExpertMemory::Table()
+{
+    Reserve();
+    return *table_;
+}
+
+namespace {
+std::optional<LineRef> Choose(const GameState& state, const ExpertBudget& budget, const UniformSource& random,
+                              ExpertMemory* memory)
 {
     if (state.GridSize < 2 || state.GridSize > MaxGridSize)
         return std::nullopt;
@@ -14,8 +34,12 @@ std::optional<LineRef> ChooseExpertLine(const GameState& state, const ExpertBudg
     const Position position = PositionOf(graph, state);
     if (position.FreeCount == 0)
         return std::nullopt;
-    Searcher searcher(graph, position, budget.NowMs, budget.DeadlineMs);
-    const SearchOutcome outcome = searcher.Choose(random);
+    std::optional<Searcher> searcher;
+    if (memory)
+        searcher.emplace(graph, position, budget.NowMs, budget.DeadlineMs, memory->Table());
+    else
+        searcher.emplace(graph, position, budget.NowMs, budget.DeadlineMs);
+    const SearchOutcome outcome = searcher->Choose(random);
     if (outcome.Line >= 0 && position.Free.Has(outcome.Line))
         return graph.Line(outcome.Line).Ref;
     // Not reached while a line is free; kept so that no answer is never given.
@@ -25,6 +49,19 @@ std::optional<LineRef> ChooseExpertLine(const GameState& state, const ExpertBudg
             first = line;
     });
     return graph.Line(first).Ref;
+}
+}  // namespace
+
+std::optional<LineRef> ChooseExpertLine(const GameState& state, const ExpertBudget& budget,
+                                        const UniformSource& random)
+{
+    return Choose(state, budget, random, nullptr);
+}
+
+std::optional<LineRef> ChooseExpertLine(const GameState& state, const ExpertBudget& budget,
+                                        const UniformSource& random, ExpertMemory& memory)
+{
+    return Choose(state, budget, random, &memory);
 }
 
 int ExactValue(const GameState& state)

@@ -30,8 +30,44 @@ std::uint64_t SplitMix(std::uint64_t& state)
 }
 }  // namespace
 
+SearchTable::SearchTable(int bits)
+    : bits_(bits)
+    , mask_((std::uint64_t{1} << bits) - 1)
+    , entries_(std::size_t{1} << bits)
+{
+}
+
+void SearchTable::UseFor(int gridSize)
+{
+    if (gridSize_ != gridSize && gridSize_ != 0)
+        Clear();
+    gridSize_ = gridSize;
+}
+
+void SearchTable::Clear() { std::fill(entries_.begin(), entries_.end(), Entry{}); }
+
+int Searcher::DefaultTableBits(int freeLines, bool onClock)
+{
+    return std::clamp(freeLines, MinTableBits, onClock ? MaxTableBitsOnClock : MaxTableBits);
+}
+
 Searcher::Searcher(const BoxGraph& graph, const Position& root, std::function<double()> nowMs, double deadlineMs)
     : g_(graph), p_(root), now_(std::move(nowMs)), deadline_(deadlineMs)
+{
+    ownTable_ = std::make_unique<SearchTable>(DefaultTableBits(p_.FreeCount, static_cast<bool>(now_)));
+    table_ = ownTable_.get();
+    Prepare();
+}
+
+Searcher::Searcher(const BoxGraph& graph, const Position& root, std::function<double()> nowMs, double deadlineMs,
+                   SearchTable& table)
+    : g_(graph), p_(root), table_(&table), now_(std::move(nowMs)), deadline_(deadlineMs)
+{
+    table.UseFor(g_.GridSize());
+    Prepare();
+}
+
+void Searcher::Prepare()
 {
     std::uint64_t seed = 0x7E55A27ULL;
     zobrist_.resize(static_cast<std::size_t>(g_.LineCount()));
@@ -42,9 +78,6 @@ Searcher::Searcher(const BoxGraph& graph, const Position& root, std::function<do
         byCentre_.push_back(i);
     std::stable_sort(byCentre_.begin(), byCentre_.end(),
                      [this](int a, int b) { return g_.Line(a).Centrality > g_.Line(b).Centrality; });
-    const int bits = std::clamp(p_.FreeCount, MinTableBits, now_ ? MaxTableBitsOnClock : MaxTableBits);
-    table_.resize(std::size_t{1} << bits);
-    tableMask_ = (std::uint64_t{1} << bits) - 1;
     // One move list per ply, allocated once: a node's list must stay put
     // while its children run.
     moveStack_.resize(static_cast<std::size_t>(2 * g_.LineCount() + 4));
@@ -64,7 +97,7 @@ void Searcher::UndrawLine(int line)
     p_.Undraw(g_, line);
 }
 
-Searcher::Entry& Searcher::Slot() { return table_[hash_ & tableMask_]; }
+Searcher::Entry& Searcher::Slot() { return table_->At(hash_); }
 
 void Searcher::GenerateMoves(std::vector<int>& moves, int ttMove, bool& anySafe)
 {
@@ -348,6 +381,25 @@ void Searcher::DropSymmetricMoves(std::vector<int>& moves) const
                 kept.push_back(m);
         moves = std::move(kept);
     }
+}
+
+int Searcher::ExactValueOf(int line)
+{
+    bool exact = true;
+    return ValueAtDepth(line, Infinity, exact);
+}
+
+int Searcher::ValueAtDepth(int line, int depth, bool& exact)
+{
+    std::function<double()> now = std::move(now_);
+    now_ = nullptr;
+    exact = true;
+    const int c = DrawLine(line);
+    const int v = c > 0 ? c + Node(depth, -Infinity, Infinity, exact, 1)
+                        : -Node(depth - 1, -Infinity, Infinity, exact, 1);
+    UndrawLine(line);
+    now_ = std::move(now);
+    return v;
 }
 
 int Searcher::SolveExactly()

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
@@ -14,11 +15,16 @@
 
 namespace tessary {
 
+class ExpertMemory;
+
 class EngineSession {
 public:
     // nowMs: a monotonic clock in milliseconds for the Expert's deadline;
     // thinkMs: how long the Expert may think over one line.
     explicit EngineSession(std::function<double()> nowMs, double thinkMs = 350);
+    ~EngineSession();
+    EngineSession(const EngineSession&) = delete;
+    EngineSession& operator=(const EngineSession&) = delete;
 
     // The reply to one command line (without its line end). A blank line
     // gets an empty reply, which the caller does not write.
@@ -46,6 +52,8 @@ private:
     bool quit_ = false;
     ComputerLevel level_ = ComputerLevel::Standard;
     std::mt19937_64 random_{0};
+    // The Expert's table for the whole session, made on its first genmove.
+    std::unique_ptr<ExpertMemory> expertMemory_;
 };
 
 }  // namespace tessary

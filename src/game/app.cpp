@@ -1,5 +1,6 @@
 #include "game/app.h"
 
+#include "ai/expert.h"
 #include "net/connection.h"
 #include "ui/frmmain.h"
 #include "ui/frmoptions.h"

@@ -20,6 +20,7 @@ class frmOptions;
 namespace tessary {
 
 class NetConnection;
+class ExpertMemory;
 
 struct App {
     explicit App(Platform& platform, std::filesystem::path workDir = std::filesystem::current_path());
@@ -41,6 +42,9 @@ struct App {
     GameState State;
     // The computer's level in vs-computer games, chosen while no game runs.
     ComputerLevel Level = ComputerLevel::Standard;
+    // The Expert's search table, kept from one move to the next (made on the
+    // Expert's first move; see ExpertLine).
+    std::unique_ptr<ExpertMemory> ExpertMind;
     Platform& Sys;
     std::filesystem::path WorkDir;
     std::unique_ptr<frmMain> MainWindow;
