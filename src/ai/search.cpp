@@ -15,6 +15,9 @@ constexpr int MinTableBits = 10;
 constexpr int MaxTableBitsOnClock = 18;
 constexpr int MaxTableBits = 20;
 constexpr std::uint64_t ClockEvery = 16;  // nodes between two looks at the clock
+// Experiment switch: value control in positions with junctions by an
+// estimate of the controlled value instead of a sixth of the boxes.
+constexpr bool JunctionEvaluation = false;
 constexpr long EndgameBudget = 512;       // new recurrence entries per leaf on a clock
 // Positions with at most this many free lines first get an unlimited search
 // with this share of the time left.
@@ -152,7 +155,14 @@ int Searcher::Evaluate()
     }
     std::swap(p_, q);
     FindComponents(g_, p_, components_);
-    int value = SimpleComponents(components_, simple_) ? ControlledValue(simple_) : RuleOfLongChains();
+    int value = 0;
+    if (SimpleComponents(components_, simple_)) {
+        value = ControlledValue(simple_);
+    } else {
+        value = RuleOfLongChains();
+        if (JunctionEvaluation && drawn == 0)
+            value = value > 0 ? JunctionControlledValue() : -JunctionControlledValue();
+    }
     std::swap(p_, q);
     if (drawn % 2 == 1)
         value = -value;
@@ -187,6 +197,29 @@ int Searcher::ControlledValue(const ChainsAndLoops& parts)
     if (components > 1)
         controlled = std::max(controlled, 2);
     return shortChains % 2 == 0 ? -controlled : controlled;
+}
+
+int Searcher::JunctionControlledValue() const
+{
+    // With junctions the controller still takes nearly everything: all the
+    // boxes less 4 for each chain it declines (8 a loop). A group with
+    // junctions splits into about one chain per junction box, plus one.
+    int boxes = 0;
+    int chains = 0;
+    int loops = 0;
+    for (const Component& c : components_) {
+        boxes += c.Boxes;
+        if (c.Type == Component::Loop)
+            ++loops;
+        else if (c.Type == Component::Chain)
+            chains += c.Boxes >= 3 ? 1 : 0;
+        else
+            ++chains;
+    }
+    for (int b = 0; b < g_.BoxCount(); ++b)
+        chains += p_.FreeSides[static_cast<std::size_t>(b)] >= 3 ? 1 : 0;
+    const int controlled = boxes - 4 * chains - 8 * loops + (chains > 0 ? 4 : 8);
+    return std::max(controlled, p_.BoxesLeft / 6 + 1);
 }
 
 int Searcher::RuleOfLongChains()
@@ -387,6 +420,19 @@ int Searcher::ExactValueOf(int line)
 {
     bool exact = true;
     return ValueAtDepth(line, Infinity, exact);
+}
+
+int Searcher::ExactValueOf(int line, int alpha, int beta)
+{
+    std::function<double()> now = std::move(now_);
+    now_ = nullptr;
+    bool exact = true;
+    const int c = DrawLine(line);
+    const int v = c > 0 ? c + Node(Infinity, alpha - c, beta - c, exact, 1)
+                        : -Node(Infinity, -beta, -alpha, exact, 1);
+    UndrawLine(line);
+    now_ = std::move(now);
+    return v;
 }
 
 int Searcher::ValueAtDepth(int line, int depth, bool& exact)

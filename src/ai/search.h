@@ -98,6 +98,11 @@ public:
     // evaluation was used. For analysis and tests.
     int ValueAtDepth(int line, int depth, bool& exact);
 
+    // The exact value of drawing `line` when it lies strictly between
+    // `alpha` and `beta`; otherwise a bound on the same side (at most alpha,
+    // at least beta). Narrow windows cut far more than a full one.
+    int ExactValueOf(int line, int alpha, int beta);
+
     // Nodes visited so far by this searcher.
     std::uint64_t Nodes() const { return nodes_; }
 
@@ -113,6 +118,7 @@ private:
     bool SearchRoot(int depth, const std::vector<int>& moves, SearchOutcome& out);
     void DropSymmetricMoves(std::vector<int>& moves) const;
     int RuleOfLongChains();
+    int JunctionControlledValue() const;
     static int ControlledValue(const ChainsAndLoops& parts);
     bool TimeUp();
     int DrawLine(int line);

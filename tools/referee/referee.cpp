@@ -28,6 +28,7 @@
 #include "ai/chains.h"
 #include "ai/search.h"
 #include "expert_players.h"
+#include "line_values.h"
 #include "position_text.h"
 
 using namespace tessary;
@@ -81,27 +82,6 @@ void Show(const GameState& s)
         std::printf("  %s of %d boxes%s%s\n", kind, c.Boxes, c.Opening >= 0 ? ", opened best at " : "",
                     c.Opening >= 0 ? LineName(g.Line(c.Opening).Ref).c_str() : "");
     }
-}
-
-// Every free line with its exact value, and the best value.
-ReferencePosition Solve(const GameState& s, SearchTable& table)
-{
-    const BoxGraph g(s.GridSize);
-    const Position p = PositionOf(g, s);
-    Searcher searcher(g, p, {}, 0, table);
-    ReferencePosition r;
-    r.Size = s.GridSize;
-    r.Free = p.FreeCount;
-    r.Best = -1000;
-    p.Free.ForEach([&](int line) {
-        const int v = searcher.ExactValueOf(line);
-        r.Values.emplace_back(g.Line(line).Ref, v);
-        r.Best = std::max(r.Best, v);
-    });
-    for (int i = 0; i < g.LineCount(); ++i)
-        if (!p.Free.Has(i))
-            r.Drawn.push_back(g.Line(i).Ref);
-    return r;
 }
 
 // The Expert's view: every line its search tries, valued at depths 1 to
@@ -180,8 +160,13 @@ struct BuildOptions {
 void Build(const BuildOptions& o, SearchTable& table)
 {
     std::printf("# The Expert's reference positions on 6 x 6: every free line with its exact value.\n");
-    std::printf("# Rebuilt with: build/tools/referee/referee build --games %d --budget %.0f --seed %lu\n", o.Games,
-                o.BudgetMs, o.Seed);
+    std::string counts;
+    for (const int n : o.FreeCounts)
+        counts += (counts.empty() ? "" : ",") + std::to_string(n);
+    std::printf("# Rebuilt with: build/tools/referee/referee build --games %d --budget %.0f --free %s --seed %lu"
+                " --table-bits %d\n",
+                o.Games, o.BudgetMs, counts.c_str(), o.Seed, table.Bits());
+    std::printf("# (the Expert's moves in the sampled games run on a clock, so a rebuild samples other positions)\n");
     std::printf("# Format: see tools/referee/position_text.h.\n");
     std::mt19937_64 rng(o.Seed);
     const int size = 6;
@@ -202,7 +187,7 @@ void Build(const BuildOptions& o, SearchTable& table)
                 if (PositionOf(g, s).Offered == 0) {
                     table.Clear();
                     const double start = Seconds();
-                    ReferencePosition r = Solve(s, table);
+                    ReferencePosition r = SolveEveryLine(s, table);
                     r.From = std::string(selfPlay ? "ee/" : "er/") + std::to_string(game);
                     std::printf("%s\n", FormatReference(r).c_str());
                     std::fflush(stdout);
@@ -294,7 +279,7 @@ int main(int argc, char** argv)
     if (command == "values") {
         SearchTable table(tableBits);
         const double start = Seconds();
-        const ReferencePosition r = Solve(*s, table);
+        const ReferencePosition r = SolveEveryLine(*s, table);
         std::printf("best %d\n", r.Best);
         for (const auto& [line, v] : r.Values)
             std::printf("%s %d%s\n", LineName(line).c_str(), v, v == r.Best ? " *" : "");
