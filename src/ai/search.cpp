@@ -15,9 +15,6 @@ constexpr int MinTableBits = 10;
 constexpr int MaxTableBitsOnClock = 18;
 constexpr int MaxTableBits = 20;
 constexpr std::uint64_t ClockEvery = 16;  // nodes between two looks at the clock
-// Experiment switch: value control in positions with junctions by an
-// estimate of the controlled value instead of a sixth of the boxes.
-constexpr bool JunctionEvaluation = false;
 constexpr long EndgameBudget = 512;       // new recurrence entries per leaf on a clock
 // Positions with at most this many free lines first get an unlimited search
 // with this share of the time left.
@@ -160,7 +157,13 @@ int Searcher::Evaluate()
         value = ControlledValue(simple_);
     } else {
         value = RuleOfLongChains();
-        if (JunctionEvaluation && drawn == 0)
+        // With no safe line left at the node itself the network is what it
+        // is, not a guess, and control there is worth nearly every box left
+        // (a sixth of them, as below, ranked a 22-box blunder on 12 x 12 with
+        // the best lines). Earlier, the guessed structure keeps the modest
+        // worth: with the controlled value there too the Expert lost 8 of 8
+        // games on 8 x 8 to itself without it.
+        if (drawn == 0)
             value = value > 0 ? JunctionControlledValue() : -JunctionControlledValue();
     }
     std::swap(p_, q);
