@@ -137,7 +137,7 @@ inline LineRef ExpertMove(const GameState& s, std::mt19937_64& rng, double budge
                           ExpertMemory* memory = nullptr)
 {
     if (memory)
-        memory->Reserve();  // outside the clock, as the game does
+        memory->Reserve(s.GridSize);  // outside the clock, as the game does
     const double start = NowMs();
     ExpertBudget budget{NowMs, start + budgetMs};
     UniformSource uniform = [&rng] { return std::uniform_real_distribution<double>(0, 1)(rng); };

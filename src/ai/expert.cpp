@@ -1,26 +1,32 @@
 #include "ai/expert.h"
 
+#include <algorithm>
+
 #include "ai/boardgraph.h"
 #include "ai/search.h"
 
 namespace tessary {
 
-ExpertMemory::ExpertMemory(int tableBits)
-    : bits_(tableBits)
+ExpertMemory::ExpertMemory(int maxTableBits)
+    : maxBits_(maxTableBits)
 {
 }
 
 ExpertMemory::~ExpertMemory() = default;
 
-void ExpertMemory::Reserve()
+void ExpertMemory::Reserve(int gridSize)
 {
-    if (!table_)
-        table_ = std::make_unique<SearchTable>(bits_);
+    // About as many bits as the board has lines: a 3 x 3 board never fills
+    // more than a few thousand entries.
+    const int lines = 2 * gridSize * (gridSize - 1);
+    const int bits = std::clamp(lines, 10, maxBits_);
+    if (!table_ || table_->Bits() < bits)
+        table_ = std::make_unique<SearchTable>(bits);
 }
 
-SearchTable& ExpertMemory::Table()
+SearchTable& ExpertMemory::Table(int gridSize)
 {
-    Reserve();
+    Reserve(gridSize);
     return *table_;
 }
 
@@ -36,7 +42,7 @@ std::optional<LineRef> Choose(const GameState& state, const ExpertBudget& budget
         return std::nullopt;
     std::optional<Searcher> searcher;
     if (memory)
-        searcher.emplace(graph, position, budget.NowMs, budget.DeadlineMs, memory->Table());
+        searcher.emplace(graph, position, budget.NowMs, budget.DeadlineMs, memory->Table(state.GridSize));
     else
         searcher.emplace(graph, position, budget.NowMs, budget.DeadlineMs);
     const SearchOutcome outcome = searcher->Choose(random);

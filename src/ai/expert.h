@@ -36,21 +36,22 @@ std::optional<LineRef> ChooseExpertLine(const GameState& state, const ExpertBudg
 // entries stay true for the whole game (they depend on the free lines only)
 // and whose pages are faulted in once instead of on every move. One per
 // game or engine session, used by one thread at a time. The table is made
-// on first use; Reserve() makes it ahead, outside any move's budget.
+// on first use, sized for the board (small boards need little); Reserve()
+// makes it ahead, outside any move's budget.
 class ExpertMemory {
 public:
-    static constexpr int DefaultTableBits = 20;  // 16 MiB
+    static constexpr int DefaultTableBits = 20;  // 16 MiB at most
 
-    explicit ExpertMemory(int tableBits = DefaultTableBits);
+    explicit ExpertMemory(int maxTableBits = DefaultTableBits);
     ~ExpertMemory();
     ExpertMemory(const ExpertMemory&) = delete;
     ExpertMemory& operator=(const ExpertMemory&) = delete;
 
-    void Reserve();
-    SearchTable& Table();
+    void Reserve(int gridSize);
+    SearchTable& Table(int gridSize);
 
 private:
-    int bits_;
+    int maxBits_;
     std::unique_ptr<SearchTable> table_;
 };
 

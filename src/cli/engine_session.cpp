@@ -158,10 +158,9 @@ std::string EngineSession::GenMove()
     if (level_ == ComputerLevel::Expert) {
         // Made before the clock starts, so that its pages are faulted in
         // outside the first move's time.
-        if (!expertMemory_) {
+        if (!expertMemory_)
             expertMemory_ = std::make_unique<ExpertMemory>();
-            expertMemory_->Reserve();
-        }
+        expertMemory_->Reserve(state_.GridSize);  // grows for a bigger board
         ExpertBudget budget;
         budget.NowMs = nowMs_;
         budget.DeadlineMs = nowMs_ ? nowMs_() + thinkMs_ : 0;

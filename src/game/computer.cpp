@@ -41,10 +41,9 @@ std::optional<LineRef> ExpertLine(App& app)
 {
     // The table is made (and its pages faulted in) once, before the clock
     // starts: every later move finds it ready, with what earlier moves learnt.
-    if (!app.ExpertMind) {
+    if (!app.ExpertMind)
         app.ExpertMind = std::make_unique<ExpertMemory>();
-        app.ExpertMind->Reserve();
-    }
+    app.ExpertMind->Reserve(app.State.GridSize);  // grows for a bigger board
     ExpertBudget budget;
     budget.NowMs = [&app] { return app.Sys.NowMs(); };
     budget.DeadlineMs = app.Sys.NowMs() + ExpertThinkMs;

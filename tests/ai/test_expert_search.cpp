@@ -180,6 +180,25 @@ private slots:
         QCOMPARE(ExactValueOfLine(s, line), lineValue);
     }
 
+    // One memory kept across moves and across board sizes (a smaller board,
+    // then a bigger one again, whose keys would collide with the first's):
+    // every line chosen on it keeps the brute-force value.
+    void memoryKeptAcrossMovesAndBoards()
+    {
+        ExpertMemory memory;
+        std::mt19937 rng(9);
+        for (const auto& [dots, seed] : {std::pair{4, 31U}, std::pair{3, 32U}, std::pair{4, 33U}, std::pair{5, 34U}}) {
+            GameState s = SampledPosition(dots, seed, std::min(20, 2 * dots * (dots - 1)));
+            while (FreeLines(s) > 0) {
+                BruteForce brute(s);
+                const std::optional<LineRef> line = ChooseExpertLine(s, ExpertBudget{}, Seeded(rng), memory);
+                QVERIFY(IsFree(s, line));
+                QCOMPARE(brute.ValueAfter(*line), brute.Value());
+                LineFlag(s, *line) = True;
+            }
+        }
+    }
+
     // However little time is left (even none), a free line comes back on
     // every board, and nothing when the board is full.
     void legalLineAtAnyDeadline_data()
