@@ -20,6 +20,13 @@ constexpr long EndgameBudget = 512;       // new recurrence entries per leaf on 
 // with this share of the time left.
 constexpr int ExactFirstLines = 40;
 constexpr double ExactFirstShare = 0.5;
+// With 36 free lines or fewer the unlimited search finishes often enough
+// that it gets more of the time: on the 6 x 6 reference positions at 36
+// free lines the move kept the exact value in 76-86% of them with 0.8
+// against 71-75% with 0.5 (six paired runs at 350 ms; the loss over all
+// positions about the same, 0.9 against 1.0 boxes).
+constexpr int ExactFirstLinesLong = 36;
+constexpr double ExactFirstShareLong = 0.8;
 
 std::uint64_t SplitMix(std::uint64_t& state)
 {
@@ -516,7 +523,8 @@ SearchOutcome Searcher::Choose(const std::function<double()>& uniform)
         // the table is exact and serves the deepening after it.
         const double deadline = deadline_;
         if (now_)
-            deadline_ = now_() + (deadline_ - now_()) * ExactFirstShare;
+            deadline_ = now_() + (deadline_ - now_())
+                    * (p_.FreeCount <= ExactFirstLinesLong ? ExactFirstShareLong : ExactFirstShare);
         const bool done = SearchRoot(Infinity, moves, out);
         deadline_ = deadline;
         if (done) {
