@@ -131,13 +131,18 @@ inline LineRef RuleBotMove(const GameState& s, std::mt19937_64& rng)
 }
 
 // The Expert on a budget of `budgetMs` from the call; `elapsedMs` gets the
-// time the choice took.
-inline LineRef ExpertMove(const GameState& s, std::mt19937_64& rng, double budgetMs, double& elapsedMs)
+// time the choice took. With `memory` the table is kept between moves, as
+// the game and the engine program do; without, each move makes its own.
+inline LineRef ExpertMove(const GameState& s, std::mt19937_64& rng, double budgetMs, double& elapsedMs,
+                          ExpertMemory* memory = nullptr)
 {
+    if (memory)
+        memory->Reserve(s.GridSize);  // outside the clock, as the game does
     const double start = NowMs();
     ExpertBudget budget{NowMs, start + budgetMs};
     UniformSource uniform = [&rng] { return std::uniform_real_distribution<double>(0, 1)(rng); };
-    const std::optional<LineRef> line = ChooseExpertLine(s, budget, uniform);
+    const std::optional<LineRef> line
+        = memory ? ChooseExpertLine(s, budget, uniform, *memory) : ChooseExpertLine(s, budget, uniform);
     elapsedMs = NowMs() - start;
     return *line;
 }

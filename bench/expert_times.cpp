@@ -3,13 +3,15 @@
 // search reaches within the budget: positions with F free lines from games
 // of the Standard level against the rule bot on 6 x 6, solved on the clock.
 //
-//   expert_times [--games N] [--budget MS] [--seed S]
+//   expert_times [--games N] [--budget MS] [--seed S] [--fresh] [--sizes 6,8,10,12]
 //
 // --games per board (default 3; 0 skips the whole games); --budget per move
-// (default 350 ms, as in the game).
+// (default 350 ms, as in the game); --fresh makes a new table for every
+// move (as before the table was kept from one move to the next).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,11 +21,43 @@
 using namespace tessary;
 using namespace tessary::bench;
 
+namespace {
+struct Timed {
+    LineRef Line;
+    double Ms = 0;
+    std::uint64_t Nodes = 0;
+    int Depth = 0;
+};
+
+// ChooseExpertLine's work, with the searcher's figures.
+Timed TimedExpertMove(const GameState& s, std::mt19937_64& rng, double budgetMs, SearchTable* kept)
+{
+    const double start = NowMs();
+    const BoxGraph graph(s.GridSize);
+    const Position position = PositionOf(graph, s);
+    std::optional<Searcher> searcher;
+    if (kept)
+        searcher.emplace(graph, position, NowMs, start + budgetMs, *kept);
+    else
+        searcher.emplace(graph, position, NowMs, start + budgetMs);
+    const SearchOutcome out
+        = searcher->Choose([&rng] { return std::uniform_real_distribution<double>(0, 1)(rng); });
+    Timed t;
+    t.Line = graph.Line(out.Line).Ref;
+    t.Ms = NowMs() - start;
+    t.Nodes = out.Nodes;
+    t.Depth = out.Depth;
+    return t;
+}
+}  // namespace
+
 int main(int argc, char** argv)
 {
     int games = 3;
     double budgetMs = 350;
     unsigned long seed = 1;
+    bool fresh = false;
+    std::vector<int> sizes{6, 8, 10, 12};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--games" && i + 1 < argc)
@@ -32,18 +66,36 @@ int main(int argc, char** argv)
             budgetMs = std::atof(argv[++i]);
         else if (arg == "--seed" && i + 1 < argc)
             seed = std::strtoul(argv[++i], nullptr, 10);
-        else {
-            std::fprintf(stderr, "usage: %s [--games N] [--budget MS] [--seed S]\n", argv[0]);
+        else if (arg == "--fresh")
+            fresh = true;
+        else if (arg == "--sizes" && i + 1 < argc) {
+            sizes.clear();
+            for (char* p = argv[++i]; *p;) {
+                sizes.push_back(static_cast<int>(std::strtol(p, &p, 10)));
+                while (*p == ',')
+                    ++p;
+            }
+        } else {
+            std::fprintf(stderr, "usage: %s [--games N] [--budget MS] [--seed S] [--fresh] [--sizes 6,8,10,12]\n",
+                         argv[0]);
             return 1;
         }
     }
-    std::printf("Expert time per move against Standard, budget %.0f ms, %d games per board\n", budgetMs, games);
+    std::printf("Expert time per move against Standard, budget %.0f ms, %d games per board, %s\n", budgetMs, games,
+                fresh ? "a fresh table every move" : "one table kept for the whole run");
     for (const GridSizeRow& row : GridSizes) {
         if (games == 0)
             break;
+        if (std::find(sizes.begin(), sizes.end(), row.GridSize) == sizes.end())
+            continue;
         std::mt19937_64 rng(seed);
         std::vector<double> times;
+        std::uint64_t nodes = 0;
+        long depths = 0;
         int exactMoves = 0;
+        std::optional<SearchTable> kept;
+        if (!fresh)
+            kept.emplace(ExpertMemory::DefaultTableBits);  // made outside the clock, as the game does
         for (int game = 0; game < games; ++game) {
             GameState s = EmptyBoard(row.GridSize);
             bool expertToMove = game % 2 == 0;
@@ -51,10 +103,12 @@ int main(int argc, char** argv)
             while (freeLines > 0) {
                 LineRef line;
                 if (expertToMove) {
-                    double ms = 0;
-                    line = ExpertMove(s, rng, budgetMs, ms);
-                    times.push_back(ms);
-                    exactMoves += ms < budgetMs * 0.9 ? 1 : 0;
+                    const Timed t = TimedExpertMove(s, rng, budgetMs, kept ? &*kept : nullptr);
+                    line = t.Line;
+                    times.push_back(t.Ms);
+                    nodes += t.Nodes;
+                    depths += t.Depth;
+                    exactMoves += t.Ms < budgetMs * 0.9 ? 1 : 0;
                 } else {
                     line = StandardMove(s, rng);
                 }
@@ -67,8 +121,11 @@ int main(int argc, char** argv)
         std::sort(times.begin(), times.end());
         const double median = times.empty() ? 0 : times[times.size() / 2];
         const double maximum = times.empty() ? 0 : times.back();
-        std::printf("%-8s %4zu moves: median %7.1f ms, max %7.1f ms, %d finished early (exact or forced)\n", row.Caption,
-                    times.size(), median, maximum, exactMoves);
+        const double moves = std::max<double>(1, static_cast<double>(times.size()));
+        std::printf("%-8s %4zu moves: median %7.1f ms, max %7.1f ms, %d finished early (exact or forced),"
+                    " %.0f nodes and depth %.1f a move on average\n",
+                    row.Caption, times.size(), median, maximum, exactMoves, static_cast<double>(nodes) / moves,
+                    static_cast<double>(depths) / moves);
         std::fflush(stdout);
     }
 

@@ -1,11 +1,15 @@
-// Expert against the Standard level and against the KSquares-"Hard"-like
-// rule bot, on 6 x 6 dots from random openings of 4 safe lines, each opening
-// played twice with the seats swapped. Prints the Expert's win rates.
+// Expert against the Standard level, against the KSquares-"Hard"-like rule
+// bot and against itself at four times the budget, from random openings of
+// 4 safe lines, each opening played twice with the seats swapped. Prints
+// the Expert's win rates (and its score against itself).
 //
-//   expert_tournament [--games N] [--budget MS] [--size N] [--seed S]
+//   expert_tournament [--games N] [--budget MS] [--size N | --sizes 6,8,10,12] [--seed S]
+//                     [--only standard|rulebot|self4x] [--fresh]
 //
 // --games is the number of games against each opponent (default 200, made
-// even); --budget the Expert's time per move (default 350 ms, as in the game).
+// even); --budget the Expert's time per move (default 350 ms, as in the
+// game); each Expert keeps its table from move to move as the game does,
+// unless --fresh. Against itself at 4x the score counts a draw as half.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +29,7 @@ struct Options {
     double BudgetMs = 350;
     int Size = 6;
     unsigned long Seed = 1;
+    bool Fresh = false;
 };
 
 using Bot = std::function<LineRef(const GameState&, std::mt19937_64&)>;
@@ -50,13 +55,14 @@ struct GameResult {
 GameResult PlayGame(GameState s, bool expertFirst, const Bot& opponent, const Options& o, std::mt19937_64& rng)
 {
     GameResult r;
+    ExpertMemory memory;
     bool expertToMove = expertFirst;
     int freeLines = 2 * o.Size * (o.Size - 1) - DrawnLineCount(s);
     while (freeLines > 0) {
         LineRef line;
         if (expertToMove) {
             double ms = 0;
-            line = ExpertMove(s, rng, o.BudgetMs, ms);
+            line = ExpertMove(s, rng, o.BudgetMs, ms, o.Fresh ? nullptr : &memory);
             r.MaxMoveMs = std::max(r.MaxMoveMs, ms);
         } else {
             line = opponent(s, rng);
@@ -76,6 +82,7 @@ GameResult PlayGame(GameState s, bool expertFirst, const Bot& opponent, const Op
 
 void Match(const char* name, const Bot& opponent, const Options& o)
 {
+    double points = 0;
     std::mt19937_64 rng(o.Seed);
     int wins = 0, losses = 0, draws = 0, played = 0;
     double maxMs = 0;
@@ -85,6 +92,7 @@ void Match(const char* name, const Bot& opponent, const Options& o)
             const GameResult r = PlayGame(opening, expertFirst, opponent, o, rng);
             ++played;
             maxMs = std::max(maxMs, r.MaxMoveMs);
+            points += r.Expert > r.Opponent ? 1 : r.Expert == r.Opponent ? 0.5 : 0;
             if (r.Expert > r.Opponent)
                 ++wins;
             else if (r.Expert < r.Opponent)
@@ -96,8 +104,9 @@ void Match(const char* name, const Bot& opponent, const Options& o)
                              r.Expert, r.Opponent);
         }
     }
-    std::printf("Expert vs %-10s %d games: %d won, %d lost, %d drawn: %.1f%% won; slowest Expert move %.1f ms\n", name,
-                played, wins, losses, draws, played ? 100.0 * wins / played : 0.0, maxMs);
+    std::printf("Expert vs %-10s %d games: %d won, %d lost, %d drawn: %.1f%% won, score %.1f%%; slowest Expert move %.1f ms\n",
+                name, played, wins, losses, draws, played ? 100.0 * wins / played : 0.0,
+                played ? 100.0 * points / played : 0.0, maxMs);
     std::fflush(stdout);
 }
 }  // namespace
@@ -106,6 +115,7 @@ int main(int argc, char** argv)
 {
     Options o;
     std::string only;
+    std::vector<int> sizes;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -114,22 +124,48 @@ int main(int argc, char** argv)
         else if (arg == "--budget" && value)
             o.BudgetMs = std::atof(argv[++i]);
         else if (arg == "--size" && value)
-            o.Size = std::clamp(std::atoi(argv[++i]), 3, 12);
+            sizes = {std::clamp(std::atoi(argv[++i]), 3, 12)};
+        else if (arg == "--sizes" && value) {
+            sizes.clear();
+            for (char* p = argv[++i]; *p;) {
+                sizes.push_back(std::clamp(static_cast<int>(std::strtol(p, &p, 10)), 3, 12));
+                while (*p == ',')
+                    ++p;
+            }
+        } else if (arg == "--fresh")
+            o.Fresh = true;
         else if (arg == "--seed" && value)
             o.Seed = std::strtoul(argv[++i], nullptr, 10);
         else if (arg == "--only" && value)
             only = argv[++i];
         else {
-            std::fprintf(stderr, "usage: %s [--games N] [--budget MS] [--size N] [--seed S] [--only standard|rulebot]\n",
+            std::fprintf(stderr,
+                         "usage: %s [--games N] [--budget MS] [--size N | --sizes 6,8,10,12] [--seed S]"
+                         " [--only standard|rulebot|self4x] [--fresh]\n",
                          argv[0]);
             return 1;
         }
     }
-    std::printf("%d x %d dots, Expert budget %.0f ms per move, openings of 4 safe lines, seats swapped\n", o.Size, o.Size,
-                o.BudgetMs);
-    if (only.empty() || only == "standard")
-        Match("Standard", StandardMove, o);
-    if (only.empty() || only == "rulebot")
-        Match("rule bot", RuleBotMove, o);
+    if (sizes.empty())
+        sizes = {6};
+    for (const int size : sizes) {
+        o.Size = size;
+        std::printf("%d x %d dots, Expert budget %.0f ms per move, openings of 4 safe lines, seats swapped, %s\n", o.Size,
+                    o.Size, o.BudgetMs, o.Fresh ? "a fresh table every move" : "tables kept between moves");
+        if (only.empty() || only == "standard")
+            Match("Standard", StandardMove, o);
+        if (only.empty() || only == "rulebot")
+            Match("rule bot", RuleBotMove, o);
+        if (only == "self4x") {
+            // The stronger sparring partner: the same Expert with four times the time.
+            // Its table is kept for the whole match (a fresh one each game would do too).
+            ExpertMemory strong;
+            const Bot stronger = [&](const GameState& s, std::mt19937_64& rng) {
+                double ms = 0;
+                return ExpertMove(s, rng, 4 * o.BudgetMs, ms, o.Fresh ? nullptr : &strong);
+            };
+            Match("itself x4", stronger, o);
+        }
+    }
     return 0;
 }

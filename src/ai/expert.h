@@ -4,11 +4,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "engine/board.h"
 
 namespace tessary {
+
+class SearchTable;
 
 // Milliseconds on a monotonic clock the caller owns. The chooser stops its
 // search once NowMs() reaches DeadlineMs and plays the best line found so
@@ -28,6 +31,33 @@ using UniformSource = std::function<double()>;
 // is free.
 std::optional<LineRef> ChooseExpertLine(const GameState& state, const ExpertBudget& budget,
                                         const UniformSource& random);
+
+// What the Expert keeps from one move to the next: its search table, whose
+// entries stay true for the whole game (they depend on the free lines only)
+// and whose pages are faulted in once instead of on every move. One per
+// game or engine session, used by one thread at a time. The table is made
+// on first use, sized for the board (small boards need little); Reserve()
+// makes it ahead, outside any move's budget.
+class ExpertMemory {
+public:
+    static constexpr int DefaultTableBits = 20;  // 16 MiB at most
+
+    explicit ExpertMemory(int maxTableBits = DefaultTableBits);
+    ~ExpertMemory();
+    ExpertMemory(const ExpertMemory&) = delete;
+    ExpertMemory& operator=(const ExpertMemory&) = delete;
+
+    void Reserve(int gridSize);
+    SearchTable& Table(int gridSize);
+
+private:
+    int maxBits_;
+    std::unique_ptr<SearchTable> table_;
+};
+
+// The same choice, on the table `memory` keeps from earlier moves.
+std::optional<LineRef> ChooseExpertLine(const GameState& state, const ExpertBudget& budget,
+                                        const UniformSource& random, ExpertMemory& memory);
 
 // The exact value of the position for the player to move: the boxes they
 // will still take minus the boxes the opponent will take, with best play on

@@ -20,6 +20,13 @@ constexpr long EndgameBudget = 512;       // new recurrence entries per leaf on 
 // with this share of the time left.
 constexpr int ExactFirstLines = 40;
 constexpr double ExactFirstShare = 0.5;
+// With 36 free lines or fewer the unlimited search finishes often enough
+// that it gets more of the time: on the 6 x 6 reference positions at 36
+// free lines the move kept the exact value in 76-86% of them with 0.8
+// against 71-75% with 0.5 (six paired runs at 350 ms; the loss over all
+// positions about the same, 0.9 against 1.0 boxes).
+constexpr int ExactFirstLinesLong = 36;
+constexpr double ExactFirstShareLong = 0.8;
 
 std::uint64_t SplitMix(std::uint64_t& state)
 {
@@ -30,8 +37,44 @@ std::uint64_t SplitMix(std::uint64_t& state)
 }
 }  // namespace
 
+SearchTable::SearchTable(int bits)
+    : bits_(bits)
+    , mask_((std::uint64_t{1} << bits) - 1)
+    , entries_(std::size_t{1} << bits)
+{
+}
+
+void SearchTable::UseFor(int gridSize)
+{
+    if (gridSize_ != gridSize && gridSize_ != 0)
+        Clear();
+    gridSize_ = gridSize;
+}
+
+void SearchTable::Clear() { std::fill(entries_.begin(), entries_.end(), Entry{}); }
+
+int Searcher::DefaultTableBits(int freeLines, bool onClock)
+{
+    return std::clamp(freeLines, MinTableBits, onClock ? MaxTableBitsOnClock : MaxTableBits);
+}
+
 Searcher::Searcher(const BoxGraph& graph, const Position& root, std::function<double()> nowMs, double deadlineMs)
     : g_(graph), p_(root), now_(std::move(nowMs)), deadline_(deadlineMs)
+{
+    ownTable_ = std::make_unique<SearchTable>(DefaultTableBits(p_.FreeCount, static_cast<bool>(now_)));
+    table_ = ownTable_.get();
+    Prepare();
+}
+
+Searcher::Searcher(const BoxGraph& graph, const Position& root, std::function<double()> nowMs, double deadlineMs,
+                   SearchTable& table)
+    : g_(graph), p_(root), table_(&table), now_(std::move(nowMs)), deadline_(deadlineMs)
+{
+    table.UseFor(g_.GridSize());
+    Prepare();
+}
+
+void Searcher::Prepare()
 {
     std::uint64_t seed = 0x7E55A27ULL;
     zobrist_.resize(static_cast<std::size_t>(g_.LineCount()));
@@ -42,9 +85,6 @@ Searcher::Searcher(const BoxGraph& graph, const Position& root, std::function<do
         byCentre_.push_back(i);
     std::stable_sort(byCentre_.begin(), byCentre_.end(),
                      [this](int a, int b) { return g_.Line(a).Centrality > g_.Line(b).Centrality; });
-    const int bits = std::clamp(p_.FreeCount, MinTableBits, now_ ? MaxTableBitsOnClock : MaxTableBits);
-    table_.resize(std::size_t{1} << bits);
-    tableMask_ = (std::uint64_t{1} << bits) - 1;
     // One move list per ply, allocated once: a node's list must stay put
     // while its children run.
     moveStack_.resize(static_cast<std::size_t>(2 * g_.LineCount() + 4));
@@ -64,7 +104,7 @@ void Searcher::UndrawLine(int line)
     p_.Undraw(g_, line);
 }
 
-Searcher::Entry& Searcher::Slot() { return table_[hash_ & tableMask_]; }
+Searcher::Entry& Searcher::Slot() { return table_->At(hash_); }
 
 void Searcher::GenerateMoves(std::vector<int>& moves, int ttMove, bool& anySafe)
 {
@@ -119,7 +159,20 @@ int Searcher::Evaluate()
     }
     std::swap(p_, q);
     FindComponents(g_, p_, components_);
-    int value = SimpleComponents(components_, simple_) ? ControlledValue(simple_) : RuleOfLongChains();
+    int value = 0;
+    if (SimpleComponents(components_, simple_)) {
+        value = ControlledValue(simple_);
+    } else {
+        value = RuleOfLongChains();
+        // With no safe line left at the node itself the network is what it
+        // is, not a guess, and control there is worth nearly every box left
+        // (a sixth of them, as below, ranked a 22-box blunder on 12 x 12 with
+        // the best lines). Earlier, the guessed structure keeps the modest
+        // worth: with the controlled value there too the Expert lost 8 of 8
+        // games on 8 x 8 to itself without it.
+        if (drawn == 0)
+            value = value > 0 ? JunctionControlledValue() : -JunctionControlledValue();
+    }
     std::swap(p_, q);
     if (drawn % 2 == 1)
         value = -value;
@@ -154,6 +207,29 @@ int Searcher::ControlledValue(const ChainsAndLoops& parts)
     if (components > 1)
         controlled = std::max(controlled, 2);
     return shortChains % 2 == 0 ? -controlled : controlled;
+}
+
+int Searcher::JunctionControlledValue() const
+{
+    // With junctions the controller still takes nearly everything: all the
+    // boxes less 4 for each chain it declines (8 a loop). A group with
+    // junctions splits into about one chain per junction box, plus one.
+    int boxes = 0;
+    int chains = 0;
+    int loops = 0;
+    for (const Component& c : components_) {
+        boxes += c.Boxes;
+        if (c.Type == Component::Loop)
+            ++loops;
+        else if (c.Type == Component::Chain)
+            chains += c.Boxes >= 3 ? 1 : 0;
+        else
+            ++chains;
+    }
+    for (int b = 0; b < g_.BoxCount(); ++b)
+        chains += p_.FreeSides[static_cast<std::size_t>(b)] >= 3 ? 1 : 0;
+    const int controlled = boxes - 4 * chains - 8 * loops + (chains > 0 ? 4 : 8);
+    return std::max(controlled, p_.BoxesLeft / 6 + 1);
 }
 
 int Searcher::RuleOfLongChains()
@@ -350,6 +426,38 @@ void Searcher::DropSymmetricMoves(std::vector<int>& moves) const
     }
 }
 
+int Searcher::ExactValueOf(int line)
+{
+    bool exact = true;
+    return ValueAtDepth(line, Infinity, exact);
+}
+
+int Searcher::ExactValueOf(int line, int alpha, int beta)
+{
+    std::function<double()> now = std::move(now_);
+    now_ = nullptr;
+    bool exact = true;
+    const int c = DrawLine(line);
+    const int v = c > 0 ? c + Node(Infinity, alpha - c, beta - c, exact, 1)
+                        : -Node(Infinity, -beta, -alpha, exact, 1);
+    UndrawLine(line);
+    now_ = std::move(now);
+    return v;
+}
+
+int Searcher::ValueAtDepth(int line, int depth, bool& exact)
+{
+    std::function<double()> now = std::move(now_);
+    now_ = nullptr;
+    exact = true;
+    const int c = DrawLine(line);
+    const int v = c > 0 ? c + Node(depth, -Infinity, Infinity, exact, 1)
+                        : -Node(depth - 1, -Infinity, Infinity, exact, 1);
+    UndrawLine(line);
+    now_ = std::move(now);
+    return v;
+}
+
 int Searcher::SolveExactly()
 {
     bool exact = true;
@@ -415,7 +523,8 @@ SearchOutcome Searcher::Choose(const std::function<double()>& uniform)
         // the table is exact and serves the deepening after it.
         const double deadline = deadline_;
         if (now_)
-            deadline_ = now_() + (deadline_ - now_()) * ExactFirstShare;
+            deadline_ = now_() + (deadline_ - now_())
+                    * (p_.FreeCount <= ExactFirstLinesLong ? ExactFirstShareLong : ExactFirstShare);
         const bool done = SearchRoot(Infinity, moves, out);
         deadline_ = deadline;
         if (done) {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "ai/boardgraph.h"
@@ -19,6 +20,39 @@
 #include "ai/endgame.h"
 
 namespace tessary {
+
+// The transposition table: net-box values keyed on the free-line set's
+// Zobrist signature. A value depends on the free lines only, so entries stay
+// true from one search to the next on the same board size: the caller may
+// keep one table for a whole game (or session) and hand it to each Searcher,
+// which also spares faulting fresh pages in on every move.
+class SearchTable {
+public:
+    struct Entry {
+        std::uint64_t Key = 0;  // the free-line set's Zobrist signature
+        std::int8_t Value = 0;
+        std::uint8_t Bound = 0;  // 0 empty, 1 lower, 2 upper, 3 exact
+        std::uint8_t Depth = 0;  // remaining depth; ExactDepth when no evaluation was used below
+        std::int16_t Move = -1;
+    };
+    static constexpr std::uint8_t ExactDepth = 255;
+
+    // 2^bits entries of 16 bytes.
+    explicit SearchTable(int bits);
+    int Bits() const { return bits_; }
+    // The board size the entries belong to (0: none yet); a table used for
+    // another size is cleared first, since the keys would collide.
+    int GridSize() const { return gridSize_; }
+    void UseFor(int gridSize);
+    void Clear();
+    Entry& At(std::uint64_t key) { return entries_[key & mask_]; }
+
+private:
+    int bits_;
+    int gridSize_ = 0;
+    std::uint64_t mask_;
+    std::vector<Entry> entries_;
+};
 
 struct SearchOutcome {
     int Line = -1;       // the chosen line index, -1 when none is free
@@ -30,8 +64,16 @@ struct SearchOutcome {
 
 class Searcher {
 public:
-    // `nowMs` empty: no time limit.
+    // `nowMs` empty: no time limit. The searcher makes a table of its own,
+    // sized for the position.
     Searcher(const BoxGraph& graph, const Position& root, std::function<double()> nowMs, double deadlineMs);
+    // The same on the caller's table, which outlives the searcher and keeps
+    // what it learnt for the next one.
+    Searcher(const BoxGraph& graph, const Position& root, std::function<double()> nowMs, double deadlineMs,
+             SearchTable& table);
+
+    // The table bits a searcher of its own uses for `freeLines` free lines.
+    static int DefaultTableBits(int freeLines, bool onClock);
 
     // The exact value of the root (runs to the end; meant for no time limit).
     int SolveExactly();
@@ -45,16 +87,30 @@ public:
     // cheap ordering (used at the root and by tests).
     std::vector<int> RootMoves();
 
-private:
-    struct Entry {
-        std::uint64_t Key = 0;  // the free-line set's Zobrist signature
-        std::int8_t Value = 0;
-        std::uint8_t Bound = 0;  // 0 empty, 1 lower, 2 upper, 3 exact
-        std::uint8_t Depth = 0;  // remaining depth; ExactDepth when no evaluation was used below
-        std::int16_t Move = -1;
-    };
-    static constexpr std::uint8_t ExactDepth = 255;
+    // The exact value for the player to move of drawing `line` now (which
+    // must be free): boxes it completes plus what follows, with best play.
+    // No time limit; any free line, not only those the search would try.
+    int ExactValueOf(int line);
 
+    // What the search makes of drawing `line` now when it looks `depth`
+    // turn-passing lines ahead and evaluates there (no time limit, so the
+    // answer is the same on every machine); `exact` tells whether no
+    // evaluation was used. For analysis and tests.
+    int ValueAtDepth(int line, int depth, bool& exact);
+
+    // The exact value of drawing `line` when it lies strictly between
+    // `alpha` and `beta`; otherwise a bound on the same side (at most alpha,
+    // at least beta). Narrow windows cut far more than a full one.
+    int ExactValueOf(int line, int alpha, int beta);
+
+    // Nodes visited so far by this searcher.
+    std::uint64_t Nodes() const { return nodes_; }
+
+private:
+    using Entry = SearchTable::Entry;
+    static constexpr std::uint8_t ExactDepth = SearchTable::ExactDepth;
+
+    void Prepare();
     int Node(int depth, int alpha, int beta, bool& exact, int ply);
     void GenerateMoves(std::vector<int>& moves, int ttMove, bool& anySafe);
     int Evaluate();
@@ -62,6 +118,7 @@ private:
     bool SearchRoot(int depth, const std::vector<int>& moves, SearchOutcome& out);
     void DropSymmetricMoves(std::vector<int>& moves) const;
     int RuleOfLongChains();
+    int JunctionControlledValue() const;
     static int ControlledValue(const ChainsAndLoops& parts);
     bool TimeUp();
     int DrawLine(int line);
@@ -73,8 +130,8 @@ private:
     std::uint64_t hash_ = 0;
     std::vector<std::uint64_t> zobrist_;
     std::vector<int> byCentre_;  // line indices, middle of the board first
-    std::vector<Entry> table_;
-    std::uint64_t tableMask_ = 0;
+    std::unique_ptr<SearchTable> ownTable_;
+    SearchTable* table_ = nullptr;
     std::vector<std::vector<int>> moveStack_;
     std::vector<Component> components_;
     std::array<std::int8_t, MaxBoxes> owner_{};

@@ -53,6 +53,8 @@ EngineSession::EngineSession(std::function<double()> nowMs, double thinkMs)
 {
 }
 
+EngineSession::~EngineSession() = default;
+
 std::string EngineSession::Handle(std::string_view line)
 {
     const std::vector<std::string_view> w = Words(line);
@@ -168,10 +170,15 @@ std::string EngineSession::GenMove()
         return "? the game is over";
     std::optional<LineRef> line;
     if (level_ == ComputerLevel::Expert) {
+        // Made before the clock starts, so that its pages are faulted in
+        // outside the first move's time.
+        if (!expertMemory_)
+            expertMemory_ = std::make_unique<ExpertMemory>();
+        expertMemory_->Reserve(state_.GridSize);  // grows for a bigger board
         ExpertBudget budget;
         budget.NowMs = nowMs_;
         budget.DeadlineMs = nowMs_ ? nowMs_() + thinkMs_ : 0;
-        line = ChooseExpertLine(state_, budget, [this] { return Uniform(); });
+        line = ChooseExpertLine(state_, budget, [this] { return Uniform(); }, *expertMemory_);
     } else if (const std::optional<ThreeSidedBox> box = FindThreeSidedBox(state_)) {
         line = box->MissingSide;
     } else {

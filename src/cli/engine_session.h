@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
@@ -15,11 +16,16 @@
 
 namespace tessary {
 
+class ExpertMemory;
+
 class EngineSession {
 public:
     // nowMs: a monotonic clock in milliseconds for the Expert's deadline;
     // thinkMs: how long the Expert may think over one line.
     explicit EngineSession(std::function<double()> nowMs, double thinkMs = 350);
+    ~EngineSession();
+    EngineSession(const EngineSession&) = delete;
+    EngineSession& operator=(const EngineSession&) = delete;
 
     // The reply to one command line (without its line end). A blank line
     // gets an empty reply, which the caller does not write.
@@ -56,6 +62,8 @@ private:
     std::mt19937_64 random_{0};
     double analyseMs_ = 1000;
     std::function<GameFileResult(const std::string&)> loader_ = LoadGameFile;
+    // The Expert's table for the whole session, made on its first genmove.
+    std::unique_ptr<ExpertMemory> expertMemory_;
 };
 
 }  // namespace tessary

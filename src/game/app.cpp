@@ -1,5 +1,6 @@
 #include "game/app.h"
 
+#include "ai/expert.h"
 #include "net/connection.h"
 #include "net/portmapper.h"
 #include "ui/frmmain.h"

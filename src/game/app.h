@@ -23,6 +23,7 @@ namespace tessary {
 
 class NetConnection;
 class PortMapper;
+class ExpertMemory;
 
 struct App {
     explicit App(Platform& platform, std::filesystem::path workDir = std::filesystem::current_path());
@@ -44,6 +45,9 @@ struct App {
     GameState State;
     // The computer's level in vs-computer games, chosen while no game runs.
     ComputerLevel Level = ComputerLevel::Standard;
+    // The Expert's search table, kept from one move to the next (made on the
+    // Expert's first move; see ExpertLine).
+    std::unique_ptr<ExpertMemory> ExpertMind;
     Platform& Sys;
     std::filesystem::path WorkDir;
     std::unique_ptr<frmMain> MainWindow;

@@ -39,10 +39,16 @@ QString ComputerName(const App& app)
 
 std::optional<LineRef> ExpertLine(App& app)
 {
+    // The table is made (and its pages faulted in) once, before the clock
+    // starts: every later move finds it ready, with what earlier moves learnt.
+    if (!app.ExpertMind)
+        app.ExpertMind = std::make_unique<ExpertMemory>();
+    app.ExpertMind->Reserve(app.State.GridSize);  // grows for a bigger board
     ExpertBudget budget;
     budget.NowMs = [&app] { return app.Sys.NowMs(); };
     budget.DeadlineMs = app.Sys.NowMs() + ExpertThinkMs;
-    const std::optional<LineRef> line = ChooseExpertLine(app.State, budget, [&app] { return app.Sys.Random(); });
+    const std::optional<LineRef> line
+        = ChooseExpertLine(app.State, budget, [&app] { return app.Sys.Random(); }, *app.ExpertMind);
     // A chooser that strays must not draw over a line or off the board.
     if (line && (!IsOnBoard(app.State, *line) || LineFlag(app.State, *line)))
         return std::nullopt;

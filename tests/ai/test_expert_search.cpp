@@ -6,6 +6,7 @@
 #include "ai/expert.h"
 
 Q_DECLARE_METATYPE(std::vector<std::string>)
+Q_DECLARE_METATYPE(tessary::LineRef)
 #include "boards.h"
 #include "bruteforce.h"
 
@@ -22,6 +23,39 @@ bool IsFree(const GameState& s, const std::optional<LineRef>& line)
 {
     return line && IsOnBoard(s, *line) && !LineFlag(s, *line);
 }
+
+// The exact value for the player to move of drawing `line` now.
+int ExactValueOfLine(GameState s, const LineRef& line)
+{
+    LineFlag(s, line) = True;
+    int closed = 0;
+    const auto complete = [&s](int c, int r) {
+        return c >= 1 && r >= 1 && c < s.GridSize && r < s.GridSize && DrawnSides(s, c, r) == 4;
+    };
+    closed += line.Horizontal ? complete(line.C, line.R - 1) + complete(line.C, line.R)
+                              : complete(line.C - 1, line.R) + complete(line.C, line.R);
+    return closed > 0 ? closed + ExactValue(s) : -ExactValue(s);
+}
+
+// A 12 x 12 game that the Expert lost to the rule bot, at two moments with
+// the Expert to move and no safe line left: two 5-chains, groups of 54 and
+// 27 boxes with junctions, and (earlier) a 4-chain and two 2-chains.
+const std::vector<std::string> BigNetwork108Free{
+    "+ +-+ +-+-+-+-+-+-+-+-+", "|   |           | | |  ", "+-+ +-+-+-+-+-+ +-+-+ +", "|   |         | | | | |",
+    "+ +-+ +-+-+-+ + +-+-+ +", "  |   |   |   | | | | |", "+-+ + + + + +-+ +-+-+ +", "|   | | | | |   | | |  ",
+    "+ + + + + + + +-+-+-+-+", "| |   |   | | | |     |", "+ +-+-+ +-+ + +-+ +-+ +", "|       |   |     |   |",
+    "+-+-+-+-+ + +-+-+-+ +-+", "|         |   | | |   |", "+ +-+-+-+ +-+ +-+-+-+ +", "| | |     |   | | |   |",
+    "+ +-+ +-+-+ +-+-+-+ +-+", "|   |     | | | |   | |", "+-+ +-+-+ + +-+-+ + +-+", "  | |   |   | | |   |  ",
+    "+ + + + +-+-+-+-+-+-+ +", "|   | |   |   | | | | |", "+-+-+ +-+ + + +-+-+-+ +",
+};
+const std::vector<std::string> BigNetwork93Free{
+    "+ +-+ +-+-+-+-+-+-+-+-+", "|   |           | | | |", "+-+ +-+-+-+-+-+ +-+-+-+", "|   |         | | | | |",
+    "+ +-+ +-+-+-+ + +-+-+-+", "  | | |   |   | | | | |", "+-+-+ + + + +-+ +-+-+-+", "|   | | | | |   | | | |",
+    "+ + + + + + + +-+-+-+-+", "| |   |   | | | |     |", "+ +-+-+ +-+ + +-+ +-+ +", "|       | | |     |   |",
+    "+-+-+-+-+-+ +-+-+-+ +-+", "|         |   | | |   |", "+ +-+-+-+ +-+ +-+-+-+ +", "| | |     |   | | |   |",
+    "+ +-+ +-+-+ +-+-+-+ +-+", "|   |     | | | |   | |", "+-+ +-+-+ + +-+-+ + +-+", "  | |   |   | | |   | |",
+    "+ + + + +-+-+-+-+-+-+-+", "|   | |   | | | | | | |", "+-+-+ +-+ +-+-+-+-+-+-+",
+};
 }  // namespace
 
 class TestExpertSearch : public QObject {
@@ -112,6 +146,56 @@ private slots:
             const std::optional<LineRef> line = ChooseExpertLine(s, ExpertBudget{}, Seeded(rng));
             QVERIFY(IsFree(s, line));
             QCOMPARE(brute.ValueAfter(*line), truth);
+        }
+    }
+
+    // Where a big network's endgame is lost. At 93 free lines the Expert's
+    // choices between opening the group of 54 at h 3 1 (the bot then took
+    // 21 boxes in one turn) and handing out a 5-chain at h 3 12 are worth
+    // the same, 61 boxes lost either way: the game was decided before. At
+    // 108 free lines it was still -39 (opening a 4- or 5-chain, or the big
+    // group at h 3 1); the line played, h 2 4, lost 22 more; handing out a
+    // 2-chain would have lost 14.
+    void bigNetworkEndgame_data()
+    {
+        QTest::addColumn<std::vector<std::string>>("board");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<LineRef>("line");
+        QTest::addColumn<int>("lineValue");
+        QTest::newRow("93 free: open the group of 54") << BigNetwork93Free << -61 << LineRef{true, 3, 1} << -61;
+        QTest::newRow("93 free: hand out a 5-chain") << BigNetwork93Free << -61 << LineRef{true, 3, 12} << -61;
+        QTest::newRow("93 free: h 4 4 costs 8 more") << BigNetwork93Free << -61 << LineRef{true, 4, 4} << -69;
+        QTest::newRow("108 free: open the 4-chain") << BigNetwork108Free << -39 << LineRef{false, 12, 4} << -39;
+        QTest::newRow("108 free: the line played") << BigNetwork108Free << -39 << LineRef{true, 2, 4} << -61;
+        QTest::newRow("108 free: hand out a 2-chain") << BigNetwork108Free << -39 << LineRef{false, 7, 11} << -53;
+    }
+    void bigNetworkEndgame()
+    {
+        QFETCH(std::vector<std::string>, board);
+        QFETCH(int, value);
+        QFETCH(LineRef, line);
+        QFETCH(int, lineValue);
+        const GameState s = BoardFromText(board);
+        QCOMPARE(ExactValue(s), value);
+        QCOMPARE(ExactValueOfLine(s, line), lineValue);
+    }
+
+    // One memory kept across moves and across board sizes (a smaller board,
+    // then a bigger one again, whose keys would collide with the first's):
+    // every line chosen on it keeps the brute-force value.
+    void memoryKeptAcrossMovesAndBoards()
+    {
+        ExpertMemory memory;
+        std::mt19937 rng(9);
+        for (const auto& [dots, seed] : {std::pair{4, 31U}, std::pair{3, 32U}, std::pair{4, 33U}, std::pair{5, 34U}}) {
+            GameState s = SampledPosition(dots, seed, std::min(20, 2 * dots * (dots - 1)));
+            while (FreeLines(s) > 0) {
+                BruteForce brute(s);
+                const std::optional<LineRef> line = ChooseExpertLine(s, ExpertBudget{}, Seeded(rng), memory);
+                QVERIFY(IsFree(s, line));
+                QCOMPARE(brute.ValueAfter(*line), brute.Value());
+                LineFlag(s, *line) = True;
+            }
         }
     }
 

@@ -1,0 +1,83 @@
+// How often the Expert's move keeps the exact value, on the reference set of
+// 6 x 6 positions (every free line's exact value, built offline by the
+// referee in tools/referee). Per number of free lines: the share of
+// positions where the move at the budget is optimal, and the average loss
+// in boxes where it is not.
+//
+//   expert_reference [--budget MS] [--set FILE] [--seed S]
+//
+// --budget per move (default 350 ms, as in the game); --set the reference
+// file (default tools/referee/reference-6x6.txt in the source tree).
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "expert_players.h"
+#include "position_text.h"
+
+using namespace tessary;
+using namespace tessary::bench;
+
+namespace {
+struct Tally {
+    int Positions = 0;
+    int Kept = 0;
+    int Lost = 0;  // boxes lost in total where the move was not optimal
+    double MaxMs = 0;
+};
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    double budgetMs = 350;
+    std::string path = TESSARY_REFERENCE_SET;
+    unsigned long seed = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--budget" && i + 1 < argc)
+            budgetMs = std::atof(argv[++i]);
+        else if (arg == "--set" && i + 1 < argc)
+            path = argv[++i];
+        else if (arg == "--seed" && i + 1 < argc)
+            seed = std::strtoul(argv[++i], nullptr, 10);
+        else {
+            std::fprintf(stderr, "usage: %s [--budget MS] [--set FILE] [--seed S]\n", argv[0]);
+            return 1;
+        }
+    }
+    const std::vector<referee::ReferencePosition> set = referee::ReadReferenceSet(path);
+    if (set.empty()) {
+        std::fprintf(stderr, "no reference positions in %s\n", path.c_str());
+        return 1;
+    }
+    std::printf("Expert at %.0f ms a move on %zu reference positions from %s\n", budgetMs, set.size(), path.c_str());
+    std::map<int, Tally> byFree;
+    std::mt19937_64 rng(seed);
+    for (const referee::ReferencePosition& p : set) {
+        ExpertMemory memory;  // a fresh table, made before the clock starts
+        double ms = 0;
+        const LineRef line = ExpertMove(p.State(), rng, budgetMs, ms, &memory);
+        const std::optional<int> v = p.ValueOf(line);
+        Tally& t = byFree[p.Free];
+        ++t.Positions;
+        t.MaxMs = std::max(t.MaxMs, ms);
+        if (!v) {
+            std::fprintf(stderr, "the Expert's line %s is not free in a position from %s\n",
+                         referee::LineName(line).c_str(), p.From.c_str());
+            return 2;
+        }
+        if (*v == p.Best)
+            ++t.Kept;
+        else
+            t.Lost += p.Best - *v;
+    }
+    for (const auto& [free, t] : byFree) {
+        const int missed = t.Positions - t.Kept;
+        std::printf("%2d free lines: %3d positions, exact value kept in %5.1f%%, average loss %.2f boxes where not"
+                    " (%.2f over all); slowest move %.0f ms\n",
+                    free, t.Positions, 100.0 * t.Kept / t.Positions, missed ? static_cast<double>(t.Lost) / missed : 0.0,
+                    static_cast<double>(t.Lost) / t.Positions, t.MaxMs);
+    }
+    return 0;
+}
