@@ -54,7 +54,7 @@ void CheckBoard(const EngineSession& e)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     auto now = std::make_shared<double>(0);
-    EngineSession session([now] { return *now += 1000; }, 50);
+    EngineSession session([now] { return *now += 1000; }, 50, 10);
     // "load" reads no disk here: the path's own text is taken as the file.
     session.SetLoader([](const std::string& path) { return ReadGameFile(path); });
     const std::string_view input(reinterpret_cast<const char*>(data), size);

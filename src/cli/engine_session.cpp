@@ -47,9 +47,10 @@ const std::string NotANumber = "? not a whole number";
 const std::string WrongArguments = "? wrong number of arguments";
 }  // namespace
 
-EngineSession::EngineSession(std::function<double()> nowMs, double thinkMs)
+EngineSession::EngineSession(std::function<double()> nowMs, double thinkMs, int expertTableBits)
     : nowMs_(std::move(nowMs))
     , thinkMs_(thinkMs)
+    , expertTableBits_(expertTableBits)
 {
 }
 
@@ -173,7 +174,7 @@ std::string EngineSession::GenMove()
         // Made before the clock starts, so that its pages are faulted in
         // outside the first move's time.
         if (!expertMemory_)
-            expertMemory_ = std::make_unique<ExpertMemory>();
+            expertMemory_ = std::make_unique<ExpertMemory>(expertTableBits_);
         expertMemory_->Reserve(state_.GridSize);  // grows for a bigger board
         ExpertBudget budget;
         budget.NowMs = nowMs_;

@@ -21,8 +21,10 @@ class ExpertMemory;
 class EngineSession {
 public:
     // nowMs: a monotonic clock in milliseconds for the Expert's deadline;
-    // thinkMs: how long the Expert may think over one line.
-    explicit EngineSession(std::function<double()> nowMs, double thinkMs = 350);
+    // thinkMs: how long the Expert may think over one line; expertTableBits:
+    // the most the Expert's table may grow to, as a power of two (the fuzz
+    // target keeps it small, since it starts a session for every input).
+    explicit EngineSession(std::function<double()> nowMs, double thinkMs = 350, int expertTableBits = 20);
     ~EngineSession();
     EngineSession(const EngineSession&) = delete;
     EngineSession& operator=(const EngineSession&) = delete;
@@ -55,6 +57,7 @@ private:
 
     std::function<double()> nowMs_;
     double thinkMs_;
+    int expertTableBits_;
     GameState state_;
     bool hasGame_ = false;
     bool quit_ = false;
