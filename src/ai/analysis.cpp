@@ -30,14 +30,16 @@ std::function<double()> SearchClock(const AnalysisBudget& budget)
 
 // The value of `position` for its mover. A move the search plays without
 // thinking (a forced capture) gets no value from it, so such moves are made
-// here and counted.
-PositionValue ValueOf(const BoxGraph& graph, Position position, const AnalysisBudget& budget, double deadline)
+// here and counted. Every search of one analysis shares `table`, so what
+// one line's search works out serves the next.
+PositionValue ValueOf(const BoxGraph& graph, Position position, const AnalysisBudget& budget, double deadline,
+                      SearchTable& table)
 {
     int taken = 0;
     bool sure = true;
     while (position.FreeCount > 0) {
         const std::function<double()> clock = SearchClock(budget);
-        Searcher searcher(graph, position, clock, clock ? deadline : 0);
+        Searcher searcher(graph, position, clock, clock ? deadline : 0, table);
         const SearchOutcome out = searcher.Choose({});
         if (out.Line < 0)
             break;
@@ -64,7 +66,9 @@ std::optional<PositionValue> ValuePosition(const GameState& state, const Analysi
     if (state.GridSize < 2 || state.GridSize > MaxGridSize || Cancelled(budget))
         return std::nullopt;
     const BoxGraph graph(state.GridSize);
-    const PositionValue value = ValueOf(graph, PositionOf(graph, state), budget, budget.DeadlineMs);
+    const Position position = PositionOf(graph, state);
+    SearchTable table(Searcher::DefaultTableBits(position.FreeCount, static_cast<bool>(budget.NowMs)));
+    const PositionValue value = ValueOf(graph, position, budget, budget.DeadlineMs, table);
     if (Cancelled(budget))
         return std::nullopt;
     return value;
@@ -78,6 +82,11 @@ std::optional<PositionAnalysis> AnalysePosition(const GameState& state, const An
     const Position root = PositionOf(graph, state);
     if (root.FreeCount == 0)
         return std::nullopt;
+
+    // One table for every line's search: the lines' subtrees overlap, and
+    // a table of its own per line left 36 free lines on 6 x 6 unsolved
+    // within two seconds. Sized as an unhurried search's.
+    SearchTable table(Searcher::DefaultTableBits(root.FreeCount, false));
 
     std::vector<int> free;
     root.Free.ForEach([&free](int line) { free.push_back(line); });
@@ -126,7 +135,7 @@ std::optional<PositionAnalysis> AnalysePosition(const GameState& state, const An
             }
             Position child = root;
             const int boxes = child.Draw(graph, line);
-            const PositionValue after = ValueOf(graph, child, budget, deadline);
+            const PositionValue after = ValueOf(graph, child, budget, deadline, table);
             if (Cancelled(budget))
                 return std::nullopt;
             // Closing a box keeps the turn; otherwise the opponent moves next.
