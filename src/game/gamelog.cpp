@@ -6,22 +6,17 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include "game/app.h"
 #include "game/moves.h"
+#include "game/settings.h"
 #include "ui/frmmain.h"
 
 namespace tessary {
 
 namespace {
 const QString KeepKey = QStringLiteral("Games/KeepFinished");
-
-QSettings Settings()
-{
-    return QSettings(QStringLiteral("Tessary"), QStringLiteral("Tessary"));
-}
 
 const char* ModeWord(int mode)
 {

@@ -1,20 +1,15 @@
 #include "game/levels.h"
 
 #include <QAction>
-#include <QSettings>
 
 #include "game/app.h"
+#include "game/settings.h"
 #include "ui/frmmain.h"
 
 namespace tessary {
 
 namespace {
 const QString LevelKey = QStringLiteral("Computer/Level");
-
-QSettings Settings()
-{
-    return QSettings(QStringLiteral("Tessary"), QStringLiteral("Tessary"));
-}
 
 void ShowLevel(App& app)
 {

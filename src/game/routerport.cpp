@@ -7,6 +7,7 @@
 
 #include "game/app.h"
 #include "game/options.h"
+#include "game/settings.h"
 #include "net/portmapper.h"
 #include "ui/frmmain.h"
 
@@ -15,7 +16,19 @@ namespace tessary {
 namespace {
 // Pixels: leaves the status line about 200 of the window's 523.
 constexpr int MaxInternetLineWidth = 310;
+const QString RouterBoxKey = QStringLiteral("Network/OpenRouterPort");
 }  // namespace
+
+bool RouterBoxRemembered()
+{
+    return Settings().value(RouterBoxKey, true).toBool();
+}
+
+void RememberRouterBox(bool ticked)
+{
+    QSettings settings = Settings();
+    settings.setValue(RouterBoxKey, ticked);
+}
 
 PortMapper& RouterPort(App& app)
 {

@@ -25,6 +25,11 @@ void ShowRouterPortResult(App& app, const PortMapResult& result);
 // What a friend needs to join: the router's outside address when the port
 // is open there, else this computer's own address; and the port.
 QString InvitationText(App& app);
+// The Options box "Open the port on my router", remembered between runs
+// (ticked at first).
+bool RouterBoxRemembered();
+void RememberRouterBox(bool ticked);
+
 // Game > Copy Invitation: the invitation onto the clipboard.
 void CopyInvitation(App& app);
 }  // namespace tessary

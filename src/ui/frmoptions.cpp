@@ -12,11 +12,11 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <QSettings>
 
 #include "engine/gamestate.h"
 #include "game/app.h"
 #include "game/options.h"
+#include "game/routerport.h"
 #include "ui/helpmenu.h"
 #include "ui/textfit.h"
 
@@ -127,7 +127,7 @@ void frmOptions::BuildControls()
     chkOpenPort = new QCheckBox(QStringLiteral("Open the port on my &router"), this);
     chkOpenPort->setObjectName(QStringLiteral("chkOpenPort"));
     chkOpenPort->setGeometry(128, 292, 193, 17);
-    chkOpenPort->setChecked(QSettings(QStringLiteral("Tessary"), QStringLiteral("Tessary")).value(QStringLiteral("Network/OpenRouterPort"), true).toBool());
+    chkOpenPort->setChecked(tessary::RouterBoxRemembered());
     chkOpenPort->setEnabled(false);
 
     // Neither button is the default: Enter in a text box presses nothing.
@@ -158,8 +158,7 @@ void frmOptions::ConnectHandlers()
     onSelect(connectGroup_, &frmOptions::optConnect_Click);
     connect(tbPort, &QLineEdit::textChanged, this, &frmOptions::tbPort_Change);
     connect(tbRemoteIP, &QLineEdit::textChanged, this, &frmOptions::tbRemoteIP_Change);
-    connect(chkOpenPort, &QCheckBox::toggled, this,
-            [](bool on) { QSettings(QStringLiteral("Tessary"), QStringLiteral("Tessary")).setValue(QStringLiteral("Network/OpenRouterPort"), on); });
+    connect(chkOpenPort, &QCheckBox::toggled, this, [](bool on) { tessary::RememberRouterBox(on); });
     connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
     // F1 opens the help here as it does in the main window, which this
