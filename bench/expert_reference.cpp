@@ -5,14 +5,21 @@
 // in boxes where it is not.
 //
 //   expert_reference [--budget MS] [--set FILE] [--seed S]
+//   expert_reference --solve [--max-free N] [--set FILE]
 //
 // --budget per move (default 350 ms, as in the game); --set the reference
 // file (default tools/referee/reference-6x6.txt in the source tree).
+// --solve measures the search itself rather than the move: the nodes and
+// the time an unlimited search takes to prove each position's value (with a
+// fresh 2^22-entry table), checked against the set. Node counts do not
+// depend on the machine's load, so they compare two versions of the search
+// exactly.
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
 
+#include "ai/search.h"
 #include "expert_players.h"
 #include "position_text.h"
 
@@ -20,6 +27,48 @@ using namespace tessary;
 using namespace tessary::bench;
 
 namespace {
+struct SolveTally {
+    int Positions = 0;
+    std::uint64_t Nodes = 0;
+    std::uint64_t MaxNodes = 0;
+    double Seconds = 0;
+    double MaxSeconds = 0;
+};
+
+// Proves every position's value with no time limit; 0 when all agree with
+// the set.
+int SolveAll(const std::vector<referee::ReferencePosition>& set, int maxFree)
+{
+    std::map<int, SolveTally> byFree;
+    SearchTable table(22);
+    for (const referee::ReferencePosition& r : set) {
+        if (r.Free > maxFree)
+            continue;
+        table.Clear();
+        const GameState state = r.State();
+        const BoxGraph graph(state.GridSize);
+        const double start = NowMs();
+        Searcher searcher(graph, PositionOf(graph, state), {}, 0, table);
+        const int value = searcher.SolveExactly();
+        const double seconds = (NowMs() - start) / 1000;
+        if (value != r.Best) {
+            std::fprintf(stderr, "position from %s: the search says %d, the set %d\n", r.From.c_str(), value, r.Best);
+            return 2;
+        }
+        SolveTally& t = byFree[r.Free];
+        ++t.Positions;
+        t.Nodes += searcher.Nodes();
+        t.MaxNodes = std::max(t.MaxNodes, searcher.Nodes());
+        t.Seconds += seconds;
+        t.MaxSeconds = std::max(t.MaxSeconds, seconds);
+    }
+    for (const auto& [free, t] : byFree)
+        std::printf("%2d free lines: %3d positions solved, nodes mean %.0f max %llu; seconds mean %.3f max %.3f\n", free,
+                    t.Positions, static_cast<double>(t.Nodes) / t.Positions,
+                    static_cast<unsigned long long>(t.MaxNodes), t.Seconds / t.Positions, t.MaxSeconds);
+    return 0;
+}
+
 struct Tally {
     int Positions = 0;
     int Kept = 0;
@@ -33,16 +82,22 @@ int main(int argc, char** argv)
     double budgetMs = 350;
     std::string path = TESSARY_REFERENCE_SET;
     unsigned long seed = 1;
+    bool solve = false;
+    int maxFree = 1000;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--budget" && i + 1 < argc)
             budgetMs = std::atof(argv[++i]);
         else if (arg == "--set" && i + 1 < argc)
             path = argv[++i];
+        else if (arg == "--solve")
+            solve = true;
+        else if (arg == "--max-free" && i + 1 < argc)
+            maxFree = std::atoi(argv[++i]);
         else if (arg == "--seed" && i + 1 < argc)
             seed = std::strtoul(argv[++i], nullptr, 10);
         else {
-            std::fprintf(stderr, "usage: %s [--budget MS] [--set FILE] [--seed S]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--budget MS] [--set FILE] [--seed S] | --solve [--max-free N]\n", argv[0]);
             return 1;
         }
     }
@@ -51,6 +106,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no reference positions in %s\n", path.c_str());
         return 1;
     }
+    if (solve)
+        return SolveAll(set, maxFree);
     std::printf("Expert at %.0f ms a move on %zu reference positions from %s\n", budgetMs, set.size(), path.c_str());
     std::map<int, Tally> byFree;
     std::mt19937_64 rng(seed);

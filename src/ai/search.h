@@ -33,9 +33,15 @@ public:
         std::int8_t Value = 0;
         std::uint8_t Bound = 0;  // 0 empty, 1 lower, 2 upper, 3 exact
         std::uint8_t Depth = 0;  // remaining depth; ExactDepth when no evaluation was used below
+        std::uint8_t Generation = 0;  // the search that wrote it (see UnlimitedDepth)
         std::int16_t Move = -1;
     };
     static constexpr std::uint8_t ExactDepth = 255;
+    // Written by a search without a depth limit that still guessed somewhere
+    // below (an endgame too big for its share of the clock). Such a value is
+    // trusted only by the search that wrote it: a later one, with its own
+    // clock, would otherwise take the guess for a full-depth result for ever.
+    static constexpr std::uint8_t UnlimitedDepth = 254;
 
     // 2^bits entries of 16 bytes.
     explicit SearchTable(int bits);
@@ -45,11 +51,14 @@ public:
     int GridSize() const { return gridSize_; }
     void UseFor(int gridSize);
     void Clear();
+    // A new number for each search on the table (wrapping).
+    std::uint8_t NextGeneration() { return ++generation_; }
     Entry& At(std::uint64_t key) { return entries_[key & mask_]; }
 
 private:
     int bits_;
     int gridSize_ = 0;
+    std::uint8_t generation_ = 0;
     std::uint64_t mask_;
     std::vector<Entry> entries_;
 };
@@ -109,10 +118,14 @@ public:
 private:
     using Entry = SearchTable::Entry;
     static constexpr std::uint8_t ExactDepth = SearchTable::ExactDepth;
+    static constexpr std::uint8_t UnlimitedDepth = SearchTable::UnlimitedDepth;
 
     void Prepare();
     int Node(int depth, int alpha, int beta, bool& exact, int ply);
     void GenerateMoves(std::vector<int>& moves, int ttMove, bool& anySafe);
+    // The value of drawing `line` now: the boxes it completes plus the rest
+    // (the same player moves again after a capture).
+    int Child(int line, int depth, int alpha, int beta, bool& exact, int ply);
     int Evaluate();
     // One pass over the root's moves to `depth`; false when the clock ran out.
     bool SearchRoot(int depth, const std::vector<int>& moves, SearchOutcome& out);
@@ -133,6 +146,7 @@ private:
     std::unique_ptr<SearchTable> ownTable_;
     SearchTable* table_ = nullptr;
     std::vector<std::vector<int>> moveStack_;
+    std::uint8_t generation_ = 0;
     std::vector<Component> components_;
     std::array<std::int8_t, MaxBoxes> owner_{};
     ChainsAndLoops simple_;

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "ai/expert.h"
+#include "ai/search.h"
 
 Q_DECLARE_METATYPE(std::vector<std::string>)
 Q_DECLARE_METATYPE(tessary::LineRef)
@@ -197,6 +198,38 @@ private slots:
                 LineFlag(s, *line) = True;
             }
         }
+    }
+
+    // A value one search guessed with no depth limit (an endgame too big
+    // for its clock) is not taken by the next search on the kept table for
+    // a result searched to full depth: the guesses below are turned into
+    // impossible values, and the next search's answer stays within the
+    // boxes left.
+    void guessesNotTrustedByTheNextSearch()
+    {
+        const GameState s = SampledPosition(6, 11, 50);
+        const BoxGraph graph(s.GridSize);
+        const Position root = PositionOf(graph, s);
+        SearchTable table(16);
+        const auto search = [&] {
+            double now = 0;
+            Searcher searcher(graph, root, [&now] { return now += 1.0; }, 4000.0, table);
+            return searcher.Choose({});
+        };
+        search();
+        int poisoned = 0;
+        for (std::uint64_t i = 0; i < (std::uint64_t{1} << table.Bits()); ++i) {
+            SearchTable::Entry& e = table.At(i);
+            if (e.Bound == 0 || e.Depth == SearchTable::ExactDepth)
+                continue;
+            e.Value = 100;
+            e.Bound = 3;
+            e.Depth = SearchTable::UnlimitedDepth;
+            ++poisoned;
+        }
+        QVERIFY(poisoned > 0);
+        const SearchOutcome second = search();
+        QVERIFY2(std::abs(second.Value) <= root.BoxesLeft, qPrintable(QString::number(second.Value)));
     }
 
     // However little time is left (even none), a free line comes back on
