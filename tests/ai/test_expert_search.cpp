@@ -203,7 +203,7 @@ private slots:
     // A value one search guessed with no depth limit (an endgame too big
     // for its clock) is not taken by the next search on the kept table for
     // a result searched to full depth: the guesses below are turned into
-    // impossible values, and the next search's answer stays within the
+    // impossible losses, and the next search's answer stays within the
     // boxes left.
     void guessesNotTrustedByTheNextSearch()
     {
@@ -222,7 +222,7 @@ private slots:
             SearchTable::Entry& e = table.At(i);
             if (e.Bound == 0 || e.Depth == SearchTable::ExactDepth)
                 continue;
-            e.Value = 100;
+            e.Value = -100;
             e.Bound = 3;
             e.Depth = SearchTable::UnlimitedDepth;
             ++poisoned;
