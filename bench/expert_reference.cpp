@@ -4,11 +4,13 @@
 // positions where the move at the budget is optimal, and the average loss
 // in boxes where it is not.
 //
-//   expert_reference [--budget MS] [--set FILE] [--seed S]
+//   expert_reference [--budget MS] [--set FILE] [--seed S] [--helpers N]
 //   expert_reference --solve [--max-free N] [--set FILE]
 //
 // --budget per move (default 350 ms, as in the game); --set the reference
-// file (default tools/referee/reference-6x6.txt in the source tree).
+// file (default tools/referee/reference-6x6.txt in the source tree);
+// --helpers the threads searching beside the Expert's own (default 0; the
+// game and the engine program use 1).
 // --solve measures the search itself rather than the move: the nodes and
 // the time an unlimited search takes to prove each position's value (with a
 // fresh 2^22-entry table), checked against the set. Node counts do not
@@ -82,6 +84,7 @@ int main(int argc, char** argv)
     double budgetMs = 350;
     std::string path = TESSARY_REFERENCE_SET;
     unsigned long seed = 1;
+    int helpers = 0;
     bool solve = false;
     int maxFree = 1000;
     for (int i = 1; i < argc; ++i) {
@@ -90,6 +93,8 @@ int main(int argc, char** argv)
             budgetMs = std::atof(argv[++i]);
         else if (arg == "--set" && i + 1 < argc)
             path = argv[++i];
+        else if (arg == "--helpers" && i + 1 < argc)
+            helpers = std::atoi(argv[++i]);
         else if (arg == "--solve")
             solve = true;
         else if (arg == "--max-free" && i + 1 < argc)
@@ -97,7 +102,7 @@ int main(int argc, char** argv)
         else if (arg == "--seed" && i + 1 < argc)
             seed = std::strtoul(argv[++i], nullptr, 10);
         else {
-            std::fprintf(stderr, "usage: %s [--budget MS] [--set FILE] [--seed S] | --solve [--max-free N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--budget MS] [--set FILE] [--seed S] [--helpers N] | --solve [--max-free N]\n", argv[0]);
             return 1;
         }
     }
@@ -108,11 +113,13 @@ int main(int argc, char** argv)
     }
     if (solve)
         return SolveAll(set, maxFree);
-    std::printf("Expert at %.0f ms a move on %zu reference positions from %s\n", budgetMs, set.size(), path.c_str());
+    std::printf("Expert at %.0f ms a move (%d helper threads) on %zu reference positions from %s\n", budgetMs, helpers,
+                set.size(), path.c_str());
     std::map<int, Tally> byFree;
     std::mt19937_64 rng(seed);
     for (const referee::ReferencePosition& p : set) {
         ExpertMemory memory;  // a fresh table, made before the clock starts
+        memory.SetHelpers(helpers);
         double ms = 0;
         const LineRef line = ExpertMove(p.State(), rng, budgetMs, ms, &memory);
         const std::optional<int> v = p.ValueOf(line);

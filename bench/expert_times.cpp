@@ -3,11 +3,13 @@
 // search reaches within the budget: positions with F free lines from games
 // of the Standard level against the rule bot on 6 x 6, solved on the clock.
 //
-//   expert_times [--games N] [--budget MS] [--seed S] [--fresh] [--sizes 6,8,10,12]
+//   expert_times [--games N] [--budget MS] [--seed S] [--fresh] [--sizes 6,8,10,12] [--helpers N]
 //
 // --games per board (default 3; 0 skips the whole games); --budget per move
 // (default 350 ms, as in the game); --fresh makes a new table for every
-// move (as before the table was kept from one move to the next).
+// move (as before the table was kept from one move to the next); --helpers
+// the threads searching beside the Expert's own (default 0; the game and
+// the engine program use 1).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -30,7 +32,7 @@ struct Timed {
 };
 
 // ChooseExpertLine's work, with the searcher's figures.
-Timed TimedExpertMove(const GameState& s, std::mt19937_64& rng, double budgetMs, SearchTable* kept)
+Timed TimedExpertMove(const GameState& s, std::mt19937_64& rng, double budgetMs, SearchTable* kept, int helpers)
 {
     const double start = NowMs();
     const BoxGraph graph(s.GridSize);
@@ -40,6 +42,7 @@ Timed TimedExpertMove(const GameState& s, std::mt19937_64& rng, double budgetMs,
         searcher.emplace(graph, position, NowMs, start + budgetMs, *kept);
     else
         searcher.emplace(graph, position, NowMs, start + budgetMs);
+    searcher->SetHelpers(helpers);
     const SearchOutcome out
         = searcher->Choose([&rng] { return std::uniform_real_distribution<double>(0, 1)(rng); });
     Timed t;
@@ -56,6 +59,7 @@ int main(int argc, char** argv)
     int games = 3;
     double budgetMs = 350;
     unsigned long seed = 1;
+    int helpers = 0;
     bool fresh = false;
     std::vector<int> sizes{6, 8, 10, 12};
     for (int i = 1; i < argc; ++i) {
@@ -68,6 +72,8 @@ int main(int argc, char** argv)
             seed = std::strtoul(argv[++i], nullptr, 10);
         else if (arg == "--fresh")
             fresh = true;
+        else if (arg == "--helpers" && i + 1 < argc)
+            helpers = std::atoi(argv[++i]);
         else if (arg == "--sizes" && i + 1 < argc) {
             sizes.clear();
             for (char* p = argv[++i]; *p;) {
@@ -76,7 +82,7 @@ int main(int argc, char** argv)
                     ++p;
             }
         } else {
-            std::fprintf(stderr, "usage: %s [--games N] [--budget MS] [--seed S] [--fresh] [--sizes 6,8,10,12]\n",
+            std::fprintf(stderr, "usage: %s [--games N] [--budget MS] [--seed S] [--fresh] [--sizes 6,8,10,12] [--helpers N]\n",
                          argv[0]);
             return 1;
         }
@@ -103,7 +109,7 @@ int main(int argc, char** argv)
             while (freeLines > 0) {
                 LineRef line;
                 if (expertToMove) {
-                    const Timed t = TimedExpertMove(s, rng, budgetMs, kept ? &*kept : nullptr);
+                    const Timed t = TimedExpertMove(s, rng, budgetMs, kept ? &*kept : nullptr, helpers);
                     line = t.Line;
                     times.push_back(t.Ms);
                     nodes += t.Nodes;

@@ -4,12 +4,15 @@
 // the Expert's win rates (and its score against itself).
 //
 //   expert_tournament [--games N] [--budget MS] [--size N | --sizes 6,8,10,12] [--seed S]
-//                     [--only standard|rulebot|self4x] [--fresh]
+//                     [--only standard|rulebot|self4x] [--fresh] [--helpers N]
 //
 // --games is the number of games against each opponent (default 200, made
 // even); --budget the Expert's time per move (default 350 ms, as in the
 // game); each Expert keeps its table from move to move as the game does,
-// unless --fresh. Against itself at 4x the score counts a draw as half.
+// unless --fresh; --helpers gives each Expert that many threads beside its
+// own (the game and the engine program use 1; on two cores the two sides
+// of a self-play match then share them). Against itself at 4x the score
+// counts a draw as half.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +33,7 @@ struct Options {
     int Size = 6;
     unsigned long Seed = 1;
     bool Fresh = false;
+    int Helpers = 0;  // threads beside each Expert's own
 };
 
 using Bot = std::function<LineRef(const GameState&, std::mt19937_64&)>;
@@ -56,6 +60,7 @@ GameResult PlayGame(GameState s, bool expertFirst, const Bot& opponent, const Op
 {
     GameResult r;
     ExpertMemory memory;
+    memory.SetHelpers(o.Helpers);
     bool expertToMove = expertFirst;
     int freeLines = 2 * o.Size * (o.Size - 1) - DrawnLineCount(s);
     while (freeLines > 0) {
@@ -134,6 +139,8 @@ int main(int argc, char** argv)
             }
         } else if (arg == "--fresh")
             o.Fresh = true;
+        else if (arg == "--helpers" && value)
+            o.Helpers = std::atoi(argv[++i]);
         else if (arg == "--seed" && value)
             o.Seed = std::strtoul(argv[++i], nullptr, 10);
         else if (arg == "--only" && value)
@@ -141,7 +148,7 @@ int main(int argc, char** argv)
         else {
             std::fprintf(stderr,
                          "usage: %s [--games N] [--budget MS] [--size N | --sizes 6,8,10,12] [--seed S]"
-                         " [--only standard|rulebot|self4x] [--fresh]\n",
+                         " [--only standard|rulebot|self4x] [--fresh] [--helpers N]\n",
                          argv[0]);
             return 1;
         }
@@ -160,6 +167,7 @@ int main(int argc, char** argv)
             // The stronger sparring partner: the same Expert with four times the time.
             // Its table is kept for the whole match (a fresh one each game would do too).
             ExpertMemory strong;
+            strong.SetHelpers(o.Helpers);
             const Bot stronger = [&](const GameState& s, std::mt19937_64& rng) {
                 double ms = 0;
                 return ExpertMove(s, rng, 4 * o.BudgetMs, ms, o.Fresh ? nullptr : &strong);

@@ -81,9 +81,10 @@ std::optional<LineRef> Choose(const GameState& state, const ExpertBudget& budget
         };
     }
     std::optional<Searcher> searcher;
-    if (memory)
+    if (memory) {
         searcher.emplace(graph, position, nowMs, budget.DeadlineMs, memory->Table(state.GridSize));
-    else
+        searcher->SetHelpers(memory->Helpers());
+    } else
         searcher.emplace(graph, position, nowMs, budget.DeadlineMs);
     const SearchOutcome outcome = searcher->Choose(random);
     if (outcome.Line >= 0 && position.Free.Has(outcome.Line))

@@ -43,6 +43,12 @@ public:
     static constexpr int DefaultTableBits = 20;  // 16 MiB at most
 
     explicit ExpertMemory(int maxTableBits = DefaultTableBits);
+    // Threads that search beside the caller's on the same table while the
+    // Expert thinks (0: none, the default, so that a test's clock alone
+    // decides what the search sees). The game and the engine program use
+    // one: on two cores the Expert then reaches further in the same time.
+    void SetHelpers(int count) { helpers_ = count; }
+    int Helpers() const { return helpers_; }
     ~ExpertMemory();
     ExpertMemory(const ExpertMemory&) = delete;
     ExpertMemory& operator=(const ExpertMemory&) = delete;
@@ -52,6 +58,7 @@ public:
 
 private:
     int maxBits_;
+    int helpers_ = 0;
     std::unique_ptr<SearchTable> table_;
 };
 

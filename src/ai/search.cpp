@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 namespace tessary {
 
@@ -40,7 +43,7 @@ std::uint64_t SplitMix(std::uint64_t& state)
 SearchTable::SearchTable(int bits)
     : bits_(bits)
     , mask_((std::uint64_t{1} << bits) - 1)
-    , entries_(std::size_t{1} << bits)
+    , slots_(std::make_unique<Slot[]>(std::size_t{1} << bits))
 {
 }
 
@@ -51,7 +54,42 @@ void SearchTable::UseFor(int gridSize)
     gridSize_ = gridSize;
 }
 
-void SearchTable::Clear() { std::fill(entries_.begin(), entries_.end(), Entry{}); }
+void SearchTable::Clear()
+{
+    for (std::uint64_t i = 0; i <= mask_; ++i) {
+        slots_[i].Data.store(0, std::memory_order_relaxed);
+        slots_[i].Check.store(0, std::memory_order_relaxed);
+    }
+}
+
+std::uint64_t SearchTable::Pack(const Entry& e)
+{
+    return static_cast<std::uint64_t>(static_cast<std::uint8_t>(e.Value))
+        | static_cast<std::uint64_t>(e.Bound) << 8 | static_cast<std::uint64_t>(e.Depth) << 16
+        | static_cast<std::uint64_t>(e.Generation) << 24
+        | static_cast<std::uint64_t>(static_cast<std::uint16_t>(e.Move)) << 32;
+}
+
+bool SearchTable::Unpack(const Slot& slot, Entry& out)
+{
+    const std::uint64_t data = slot.Data.load(std::memory_order_relaxed);
+    const std::uint64_t check = slot.Check.load(std::memory_order_relaxed);
+    out.Value = static_cast<std::int8_t>(data & 0xFF);
+    out.Bound = static_cast<std::uint8_t>((data >> 8) & 0xFF);
+    out.Depth = static_cast<std::uint8_t>((data >> 16) & 0xFF);
+    out.Generation = static_cast<std::uint8_t>((data >> 24) & 0xFF);
+    out.Move = static_cast<std::int16_t>(static_cast<std::uint16_t>((data >> 32) & 0xFFFF));
+    out.Key = check ^ data;
+    return out.Bound != 0;
+}
+
+void SearchTable::Store(const Entry& e)
+{
+    Slot& slot = slots_[e.Key & mask_];
+    const std::uint64_t data = Pack(e);
+    slot.Data.store(data, std::memory_order_relaxed);
+    slot.Check.store(e.Key ^ data, std::memory_order_relaxed);
+}
 
 int Searcher::DefaultTableBits(int freeLines, bool onClock)
 {
@@ -59,22 +97,31 @@ int Searcher::DefaultTableBits(int freeLines, bool onClock)
 }
 
 Searcher::Searcher(const BoxGraph& graph, const Position& root, std::function<double()> nowMs, double deadlineMs)
-    : g_(graph), p_(root), now_(std::move(nowMs)), deadline_(deadlineMs)
+    : g_(graph), p_(root), now_(std::move(nowMs)), deadline_(deadlineMs), clocked_(static_cast<bool>(now_))
 {
     ownTable_ = std::make_unique<SearchTable>(DefaultTableBits(p_.FreeCount, static_cast<bool>(now_)));
     table_ = ownTable_.get();
-    Prepare();
+    Prepare(true);
 }
 
 Searcher::Searcher(const BoxGraph& graph, const Position& root, std::function<double()> nowMs, double deadlineMs,
                    SearchTable& table)
-    : g_(graph), p_(root), table_(&table), now_(std::move(nowMs)), deadline_(deadlineMs)
+    : g_(graph), p_(root), table_(&table), now_(std::move(nowMs)), deadline_(deadlineMs),
+      clocked_(static_cast<bool>(now_))
 {
     table.UseFor(g_.GridSize());
-    Prepare();
+    Prepare(true);
 }
 
-void Searcher::Prepare()
+Searcher::Searcher(const BoxGraph& graph, const Position& root, const std::atomic<bool>& stop, SearchTable& table,
+                   std::uint8_t generation)
+    : g_(graph), p_(root), table_(&table), deadline_(0), clocked_(true), stop_(&stop)
+{
+    Prepare(false);
+    generation_ = generation;
+}
+
+void Searcher::Prepare(bool newGeneration)
 {
     std::uint64_t seed = 0x7E55A27ULL;
     zobrist_.resize(static_cast<std::size_t>(g_.LineCount()));
@@ -88,10 +135,14 @@ void Searcher::Prepare()
     // One move list per ply, allocated once: a node's list must stay put
     // while its children run.
     moveStack_.resize(static_cast<std::size_t>(2 * g_.LineCount() + 4));
-    generation_ = table_->NextGeneration();
+    if (newGeneration)
+        generation_ = table_->NextGeneration();
 }
 
-bool Searcher::TimeUp() { return now_ && now_() >= deadline_; }
+bool Searcher::TimeUp()
+{
+    return (stop_ && stop_->load(std::memory_order_relaxed)) || (now_ && now_() >= deadline_);
+}
 
 int Searcher::DrawLine(int line)
 {
@@ -104,8 +155,6 @@ void Searcher::UndrawLine(int line)
     hash_ ^= zobrist_[static_cast<std::size_t>(line)];
     p_.Undraw(g_, line);
 }
-
-Searcher::Entry& Searcher::Slot() { return table_->At(hash_); }
 
 void Searcher::GenerateMoves(std::vector<int>& moves, int ttMove, bool& anySafe)
 {
@@ -323,8 +372,8 @@ int Searcher::Node(int depth, int alpha, int beta, bool& exact, int ply)
 
     int ttMove = -1;
     {
-        const Entry& e = Slot();
-        if (e.Bound != 0 && e.Key == hash_) {
+        Entry e;
+        if (table_->Probe(hash_, e)) {
             ttMove = e.Move;
             const bool deepEnough = e.Depth >= depth && (e.Depth != UnlimitedDepth || e.Generation == generation_);
             if (e.Depth == ExactDepth || deepEnough) {
@@ -341,7 +390,7 @@ int Searcher::Node(int depth, int alpha, int beta, bool& exact, int ply)
         bool anySafe = false;
         GenerateMoves(moves, ttMove, anySafe);
         if (!anySafe && SimpleComponents(components_, simple_)) {
-            if (!now_)
+            if (!clocked_)
                 return endgame_.Value(simple_);
             // On a clock the recurrence gets a bounded share of the time.
             if (const std::optional<int> value = endgame_.TryValue(simple_, EndgameBudget))
@@ -391,13 +440,14 @@ int Searcher::Node(int depth, int alpha, int beta, bool& exact, int ply)
     }
     exact = allExact;
 
-    Entry& slot = Slot();
+    Entry slot;
     slot.Key = hash_;
     slot.Value = static_cast<std::int8_t>(best);
     slot.Bound = best <= alphaOrig ? 2 : best >= beta ? 1 : 3;
     slot.Depth = exact ? ExactDepth : static_cast<std::uint8_t>(std::clamp(depth, 0, int{UnlimitedDepth}));
     slot.Generation = generation_;
     slot.Move = static_cast<std::int16_t>(bestMove);
+    table_->Store(slot);
     return best;
 }
 
@@ -454,12 +504,14 @@ int Searcher::ExactValueOf(int line, int alpha, int beta)
 {
     std::function<double()> now = std::move(now_);
     now_ = nullptr;
+    const bool clocked = std::exchange(clocked_, false);
     bool exact = true;
     const int c = DrawLine(line);
     const int v = c > 0 ? c + Node(Infinity, alpha - c, beta - c, exact, 1)
                         : -Node(Infinity, -beta, -alpha, exact, 1);
     UndrawLine(line);
     now_ = std::move(now);
+    clocked_ = clocked;
     return v;
 }
 
@@ -467,12 +519,14 @@ int Searcher::ValueAtDepth(int line, int depth, bool& exact)
 {
     std::function<double()> now = std::move(now_);
     now_ = nullptr;
+    const bool clocked = std::exchange(clocked_, false);
     exact = true;
     const int c = DrawLine(line);
     const int v = c > 0 ? c + Node(depth, -Infinity, Infinity, exact, 1)
                         : -Node(depth - 1, -Infinity, Infinity, exact, 1);
     UndrawLine(line);
     now_ = std::move(now);
+    clocked_ = clocked;
     return v;
 }
 
@@ -565,6 +619,47 @@ SearchOutcome Searcher::Choose(const std::function<double()>& uniform)
         out.Depth = 0;
         return out;
     }
+    if (helpers_ <= 0 || !now_)
+        return ChooseAlone(moves);
+
+    std::atomic<bool> stop{false};
+    std::vector<SearchOutcome> helped(static_cast<std::size_t>(helpers_));
+    std::vector<std::thread> threads;
+    const Position root = p_;
+    for (int i = 0; i < helpers_; ++i) {
+        try {
+            threads.emplace_back([this, i, &root, &stop, &helped, moves] {
+                Searcher helper(g_, root, stop, *table_, generation_);
+                helper.RunHelper(i, moves, helped[static_cast<std::size_t>(i)]);
+            });
+        } catch (const std::system_error&) {
+            break;  // no thread to be had: search with those already running
+        }
+    }
+    out = ChooseAlone(moves);
+    stop.store(true, std::memory_order_relaxed);
+    for (std::thread& t : threads)
+        t.join();
+    // A helper that proved the value, or finished a deeper iteration, knows
+    // better than the main search.
+    for (const SearchOutcome& h : helped) {
+        out.Nodes += h.Nodes;
+        if (h.Line < 0 || out.Exact)
+            continue;
+        if (h.Exact || h.Depth > out.Depth) {
+            out.Line = h.Line;
+            out.Value = h.Value;
+            out.Exact = h.Exact;
+            out.Depth = h.Depth;
+        }
+    }
+    return out;
+}
+
+SearchOutcome Searcher::ChooseAlone(std::vector<int>& moves)
+{
+    SearchOutcome out;
+    out.Line = moves.front();
     if (p_.FreeCount <= ExactFirstLines) {
         // Near the end an unlimited search often finishes sooner than the
         // deepening would: try it with part of the time. What it leaves in
@@ -590,6 +685,31 @@ SearchOutcome Searcher::Choose(const std::function<double()>& uniform)
     }
     out.Nodes = nodes_;
     return out;
+}
+
+void Searcher::RunHelper(int index, std::vector<int> moves, SearchOutcome& out)
+{
+    // The helper takes the root's lines from the other end, so that the two
+    // threads prove different lines first and each finds the other's work
+    // in the table; near the end it runs the unlimited search throughout,
+    // earlier it deepens one step ahead of the main search.
+    std::reverse(moves.begin(), moves.end());
+    if (p_.FreeCount <= ExactFirstLines) {
+        SearchRoot(Infinity, moves, out);
+    } else {
+        const int limit = p_.FreeCount + 2;
+        for (int depth = 2 + index; depth <= limit; ++depth) {
+            SearchOutcome iteration;
+            if (!SearchRoot(depth, moves, iteration))
+                break;
+            out = iteration;
+            if (out.Exact)
+                break;
+            const auto it = std::find(moves.begin(), moves.end(), out.Line);
+            std::rotate(moves.begin(), it, it + 1);
+        }
+    }
+    out.Nodes = nodes_;
 }
 
 }  // namespace tessary

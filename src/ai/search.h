@@ -10,6 +10,7 @@
 // long-chain rule) and roughly what it is worth (the controlled value).
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,6 +27,12 @@ namespace tessary {
 // true from one search to the next on the same board size: the caller may
 // keep one table for a whole game (or session) and hand it to each Searcher,
 // which also spares faulting fresh pages in on every move.
+//
+// Several searchers may read and write one table at once (the Expert's
+// helper thread does). Each slot is two words, the packed entry and the key
+// XOR-ed with it, so a slot that one thread reads while another writes it
+// fails the key check and reads as empty instead of handing back half of
+// one entry and half of another.
 class SearchTable {
 public:
     struct Entry {
@@ -43,7 +50,7 @@ public:
     // clock, would otherwise take the guess for a full-depth result for ever.
     static constexpr std::uint8_t UnlimitedDepth = 254;
 
-    // 2^bits entries of 16 bytes.
+    // 2^bits slots of 16 bytes.
     explicit SearchTable(int bits);
     int Bits() const { return bits_; }
     // The board size the entries belong to (0: none yet); a table used for
@@ -53,14 +60,26 @@ public:
     void Clear();
     // A new number for each search on the table (wrapping).
     std::uint8_t NextGeneration() { return ++generation_; }
-    Entry& At(std::uint64_t key) { return entries_[key & mask_]; }
+
+    // The entry stored under `key`, if its slot holds one for that key.
+    bool Probe(std::uint64_t key, Entry& out) const { return Unpack(slots_[key & mask_], out) && out.Key == key; }
+    void Store(const Entry& e);
+    // Slot by slot, whatever key it holds (for tests and tools).
+    bool ReadSlot(std::uint64_t index, Entry& out) const { return Unpack(slots_[index & mask_], out); }
 
 private:
+    struct Slot {
+        std::atomic<std::uint64_t> Check{0};  // key ^ data
+        std::atomic<std::uint64_t> Data{0};
+    };
+    static std::uint64_t Pack(const Entry& e);
+    static bool Unpack(const Slot& slot, Entry& out);
+
     int bits_;
     int gridSize_ = 0;
     std::uint8_t generation_ = 0;
     std::uint64_t mask_;
-    std::vector<Entry> entries_;
+    std::unique_ptr<Slot[]> slots_;
 };
 
 struct SearchOutcome {
@@ -115,12 +134,24 @@ public:
     // Nodes visited so far by this searcher.
     std::uint64_t Nodes() const { return nodes_; }
 
+    // Threads that Choose runs beside its own on the same table (Lazy SMP):
+    // each searches the same root with no clock of its own until Choose is
+    // done, and what they store serves the main search. Choose returns only
+    // after they have stopped. Only on a clock; 0 (the default) is none.
+    void SetHelpers(int count) { helpers_ = count; }
+
 private:
+    // A helper: searches `root` on `table` with the main search's
+    // generation until `stop` is set.
+    Searcher(const BoxGraph& graph, const Position& root, const std::atomic<bool>& stop, SearchTable& table,
+             std::uint8_t generation);
+    void RunHelper(int index, std::vector<int> moves, SearchOutcome& out);
+    SearchOutcome ChooseAlone(std::vector<int>& moves);
     using Entry = SearchTable::Entry;
     static constexpr std::uint8_t ExactDepth = SearchTable::ExactDepth;
     static constexpr std::uint8_t UnlimitedDepth = SearchTable::UnlimitedDepth;
 
-    void Prepare();
+    void Prepare(bool newGeneration);
     int Node(int depth, int alpha, int beta, bool& exact, int ply);
     void GenerateMoves(std::vector<int>& moves, int ttMove, bool& anySafe);
     // The value of drawing `line` now: the boxes it completes plus the rest
@@ -136,7 +167,6 @@ private:
     bool TimeUp();
     int DrawLine(int line);
     void UndrawLine(int line);
-    Entry& Slot();
 
     const BoxGraph& g_;
     Position p_;
@@ -153,6 +183,11 @@ private:
     LoonyEndgame endgame_;
     std::function<double()> now_;
     double deadline_;
+    // Whether the search is bounded in time (a clock, or a stop flag for a
+    // helper): endgames then get a bounded share of it.
+    bool clocked_ = false;
+    const std::atomic<bool>* stop_ = nullptr;
+    int helpers_ = 0;
     bool aborted_ = false;
     std::uint64_t nodes_ = 0;
 };

@@ -35,9 +35,12 @@ bool ReadLine(std::string& line, bool& tooLong)
 int main()
 {
     const auto start = std::chrono::steady_clock::now();
-    tessary::EngineSession session([start] {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    });
+    // One helper thread: the Expert thinks on both cores, as in the game.
+    tessary::EngineSession session(
+        [start] {
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        },
+        350, 20, 1);
     std::string line;
     bool tooLong = false;
     while (ReadLine(line, tooLong)) {

@@ -47,10 +47,11 @@ const std::string NotANumber = "? not a whole number";
 const std::string WrongArguments = "? wrong number of arguments";
 }  // namespace
 
-EngineSession::EngineSession(std::function<double()> nowMs, double thinkMs, int expertTableBits)
+EngineSession::EngineSession(std::function<double()> nowMs, double thinkMs, int expertTableBits, int expertHelpers)
     : nowMs_(std::move(nowMs))
     , thinkMs_(thinkMs)
     , expertTableBits_(expertTableBits)
+    , expertHelpers_(expertHelpers)
 {
 }
 
@@ -175,6 +176,7 @@ std::string EngineSession::GenMove()
         // outside the first move's time.
         if (!expertMemory_)
             expertMemory_ = std::make_unique<ExpertMemory>(expertTableBits_);
+        expertMemory_->SetHelpers(expertHelpers_);
         expertMemory_->Reserve(state_.GridSize);  // grows for a bigger board
         ExpertBudget budget;
         budget.NowMs = nowMs_;

@@ -24,7 +24,10 @@ public:
     // thinkMs: how long the Expert may think over one line; expertTableBits:
     // the most the Expert's table may grow to, as a power of two (the fuzz
     // target keeps it small, since it starts a session for every input).
-    explicit EngineSession(std::function<double()> nowMs, double thinkMs = 350, int expertTableBits = 20);
+    // expertHelpers: threads that search beside the Expert's own (the
+    // program uses one; tests none, so that their clock decides alone).
+    explicit EngineSession(std::function<double()> nowMs, double thinkMs = 350, int expertTableBits = 20,
+                           int expertHelpers = 0);
     ~EngineSession();
     EngineSession(const EngineSession&) = delete;
     EngineSession& operator=(const EngineSession&) = delete;
@@ -58,6 +61,7 @@ private:
     std::function<double()> nowMs_;
     double thinkMs_;
     int expertTableBits_;
+    int expertHelpers_;
     GameState state_;
     bool hasGame_ = false;
     bool quit_ = false;

@@ -48,6 +48,10 @@ struct App {
     // The Expert's search table, kept from one move to the next (made on the
     // Expert's first move; see ExpertLine).
     std::unique_ptr<ExpertMemory> ExpertMind;
+    // Threads that search beside the Expert's own while it thinks. The
+    // program uses one; tests keep none, so that their stepping clock alone
+    // decides what the Expert sees.
+    int ExpertHelpers = 0;
     Platform& Sys;
     std::filesystem::path WorkDir;
     std::unique_ptr<frmMain> MainWindow;

@@ -44,6 +44,7 @@ std::optional<LineRef> ExpertLine(App& app)
     if (!app.ExpertMind)
         app.ExpertMind = std::make_unique<ExpertMemory>();
     app.ExpertMind->Reserve(app.State.GridSize);  // grows for a bigger board
+    app.ExpertMind->SetHelpers(app.ExpertHelpers);
     ExpertBudget budget;
     budget.NowMs = [&app] { return app.Sys.NowMs(); };
     budget.DeadlineMs = app.Sys.NowMs() + ExpertThinkMs;

@@ -18,6 +18,7 @@ int main(int argc, char* argv[])
     tessary::RealPlatform platform;
     tessary::App app(platform);
     app.UseHomeRouter = true;
+    app.ExpertHelpers = 1;  // the second core thinks with the Expert
 
     auto splash = std::make_unique<frmSplash>();
     splash->show();

@@ -3,6 +3,8 @@
 // brute-force solver), and a legal line whatever the clock says.
 #include <QtTest>
 
+#include <chrono>
+
 #include "ai/expert.h"
 #include "ai/search.h"
 
@@ -184,15 +186,36 @@ private slots:
     // One memory kept across moves and across board sizes (a smaller board,
     // then a bigger one again, whose keys would collide with the first's):
     // every line chosen on it keeps the brute-force value.
+    // Whole games on one kept table, on boards of changing size; with a
+    // helper thread the two threads share that table, on a clock that
+    // leaves the search time to finish (it proves small boards in
+    // milliseconds), and the moves must be as exact.
+    void memoryKeptAcrossMovesAndBoards_data()
+    {
+        QTest::addColumn<int>("helpers");
+        QTest::newRow("alone") << 0;
+        QTest::newRow("with a helper thread") << 1;
+    }
     void memoryKeptAcrossMovesAndBoards()
     {
+        QFETCH(int, helpers);
         ExpertMemory memory;
+        memory.SetHelpers(helpers);
+        const auto budget = [helpers] {
+            if (helpers == 0)
+                return ExpertBudget{};
+            const auto now = [] {
+                using namespace std::chrono;
+                return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+            };
+            return ExpertBudget{now, now() + 60'000.0};
+        };
         std::mt19937 rng(9);
         for (const auto& [dots, seed] : {std::pair{4, 31U}, std::pair{3, 32U}, std::pair{4, 33U}, std::pair{5, 34U}}) {
             GameState s = SampledPosition(dots, seed, std::min(20, 2 * dots * (dots - 1)));
             while (FreeLines(s) > 0) {
                 BruteForce brute(s);
-                const std::optional<LineRef> line = ChooseExpertLine(s, ExpertBudget{}, Seeded(rng), memory);
+                const std::optional<LineRef> line = ChooseExpertLine(s, budget(), Seeded(rng), memory);
                 QVERIFY(IsFree(s, line));
                 QCOMPARE(brute.ValueAfter(*line), brute.Value());
                 LineFlag(s, *line) = True;
@@ -219,12 +242,13 @@ private slots:
         search();
         int poisoned = 0;
         for (std::uint64_t i = 0; i < (std::uint64_t{1} << table.Bits()); ++i) {
-            SearchTable::Entry& e = table.At(i);
-            if (e.Bound == 0 || e.Depth == SearchTable::ExactDepth)
+            SearchTable::Entry e;
+            if (!table.ReadSlot(i, e) || e.Depth == SearchTable::ExactDepth)
                 continue;
             e.Value = -100;
             e.Bound = 3;
             e.Depth = SearchTable::UnlimitedDepth;
+            table.Store(e);
             ++poisoned;
         }
         QVERIFY(poisoned > 0);
