@@ -6,6 +6,7 @@
 //
 //   expert_reference [--budget MS] [--set FILE] [--seed S] [--helpers N]
 //   expert_reference --solve [--max-free N] [--set FILE]
+//   expert_reference --depth D [--set FILE]
 //
 // --budget per move (default 350 ms, as in the game); --set the reference
 // file (default tools/referee/reference-6x6.txt in the source tree);
@@ -15,7 +16,10 @@
 // the time an unlimited search takes to prove each position's value (with a
 // fresh 2^22-entry table), checked against the set. Node counts do not
 // depend on the machine's load, so they compare two versions of the search
-// exactly.
+// exactly. --depth measures what the search sees without a clock: each
+// line is searched D turn-passing lines deep and the best kept, so the
+// share of positions where that line keeps the exact value judges the
+// evaluation at the depth limit alone, the same on any machine.
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -71,6 +75,41 @@ int SolveAll(const std::vector<referee::ReferencePosition>& set, int maxFree)
     return 0;
 }
 
+// The share of positions where the line best at a fixed depth keeps the
+// exact value.
+int FixedDepth(const std::vector<referee::ReferencePosition>& set, int depth)
+{
+    std::map<int, std::pair<int, int>> byFree;  // kept, positions
+    std::map<int, int> lost;
+    for (const referee::ReferencePosition& r : set) {
+        const GameState state = r.State();
+        const BoxGraph graph(state.GridSize);
+        SearchTable table(20);
+        Searcher searcher(graph, PositionOf(graph, state), {}, 0, table);
+        int bestLine = -1;
+        int bestValue = -1000;
+        for (const int line : searcher.RootMoves()) {
+            bool exact = false;
+            const int v = searcher.ValueAtDepth(line, depth, exact);
+            if (v > bestValue) {
+                bestValue = v;
+                bestLine = line;
+            }
+        }
+        const std::optional<int> v = r.ValueOf(graph.Line(bestLine).Ref);
+        auto& [kept, positions] = byFree[r.Free];
+        ++positions;
+        if (v && *v == r.Best)
+            ++kept;
+        else if (v)
+            lost[r.Free] += r.Best - *v;
+    }
+    for (const auto& [free, t] : byFree)
+        std::printf("%2d free lines, depth %d: %3d positions, exact value kept in %5.1f%%, %.2f boxes lost a position\n",
+                    free, depth, t.second, 100.0 * t.first / t.second, static_cast<double>(lost[free]) / t.second);
+    return 0;
+}
+
 struct Tally {
     int Positions = 0;
     int Kept = 0;
@@ -86,6 +125,7 @@ int main(int argc, char** argv)
     unsigned long seed = 1;
     int helpers = 0;
     bool solve = false;
+    int depth = 0;
     int maxFree = 1000;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -95,6 +135,8 @@ int main(int argc, char** argv)
             path = argv[++i];
         else if (arg == "--helpers" && i + 1 < argc)
             helpers = std::atoi(argv[++i]);
+        else if (arg == "--depth" && i + 1 < argc)
+            depth = std::atoi(argv[++i]);
         else if (arg == "--solve")
             solve = true;
         else if (arg == "--max-free" && i + 1 < argc)
@@ -102,7 +144,7 @@ int main(int argc, char** argv)
         else if (arg == "--seed" && i + 1 < argc)
             seed = std::strtoul(argv[++i], nullptr, 10);
         else {
-            std::fprintf(stderr, "usage: %s [--budget MS] [--set FILE] [--seed S] [--helpers N] | --solve [--max-free N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--budget MS] [--set FILE] [--seed S] [--helpers N] | --solve [--max-free N] | --depth D\n", argv[0]);
             return 1;
         }
     }
@@ -113,6 +155,8 @@ int main(int argc, char** argv)
     }
     if (solve)
         return SolveAll(set, maxFree);
+    if (depth > 0)
+        return FixedDepth(set, depth);
     std::printf("Expert at %.0f ms a move (%d helper threads) on %zu reference positions from %s\n", budgetMs, helpers,
                 set.size(), path.c_str());
     std::map<int, Tally> byFree;
