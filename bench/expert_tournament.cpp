@@ -5,11 +5,14 @@
 //
 //   expert_tournament [--games N] [--budget MS] [--size N | --sizes 6,8,10,12] [--seed S]
 //                     [--only standard|rulebot|self4x] [--fresh]
+//   expert_tournament --check-bot
 //
 // --games is the number of games against each opponent (default 200, made
 // even); --budget the Expert's time per move (default 350 ms, as in the
 // game); each Expert keeps its table from move to move as the game does,
 // unless --fresh. Against itself at 4x the score counts a draw as half.
+// --check-bot only checks the rule bot on hand-made positions (exit status:
+// the number of cases it got wrong).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "expert_players.h"
+#include "rule_bot_check.h"
 
 using namespace tessary;
 using namespace tessary::bench;
@@ -136,12 +140,14 @@ int main(int argc, char** argv)
             o.Fresh = true;
         else if (arg == "--seed" && value)
             o.Seed = std::strtoul(argv[++i], nullptr, 10);
+        else if (arg == "--check-bot")
+            return CheckRuleBot();
         else if (arg == "--only" && value)
             only = argv[++i];
         else {
             std::fprintf(stderr,
                          "usage: %s [--games N] [--budget MS] [--size N | --sizes 6,8,10,12] [--seed S]"
-                         " [--only standard|rulebot|self4x] [--fresh]\n",
+                         " [--only standard|rulebot|self4x] [--fresh] | --check-bot\n",
                          argv[0]);
             return 1;
         }
