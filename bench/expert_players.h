@@ -1,6 +1,6 @@
 // The players of the Expert's benchmarks: the Expert on a wall-clock
-// budget, the Standard level as the game plays it, and a rule bot that plays
-// like KSquares "Hard". Plain C++ on the pure core.
+// budget, the Standard level as the game plays it, and the rule bot that
+// plays KSquares' "Hard" level (rule_bot.h). Plain C++ on the pure core.
 #pragma once
 
 #include <chrono>
@@ -11,6 +11,7 @@
 #include "ai/chains.h"
 #include "ai/computerplayer.h"
 #include "ai/expert.h"
+#include "rule_bot.h"
 
 namespace tessary::bench {
 
@@ -54,80 +55,6 @@ inline LineRef StandardMove(const GameState& s, std::mt19937_64& rng)
     CandidateLists lists;
     BuildCandidateLists(s, lists);
     return *ChooseLine(lists, std::uniform_real_distribution<double>(0, 1)(rng));
-}
-
-// Boxes the opponent can then take in a row after `line` is drawn.
-inline int GreedyGift(const BoxGraph& g, Position p, int line)
-{
-    p.Draw(g, line);
-    int taken = 0;
-    for (bool more = true; more;) {
-        more = false;
-        for (int b = 0; b < g.BoxCount(); ++b) {
-            if (p.FreeSides[static_cast<std::size_t>(b)] != 1)
-                continue;
-            for (const int side : g.Sides(b))
-                if (p.Free.Has(side)) {
-                    taken += p.Draw(g, side);
-                    break;
-                }
-            more = true;
-        }
-    }
-    return taken;
-}
-
-// Like KSquares "Hard": takes boxes on offer one at a time, except that it
-// declines the last two of a chain whenever a long chain remains elsewhere
-// (it does not know loops and never checks whether keeping control pays);
-// plays a random safe line while there is one; else gives away as few boxes
-// as it can.
-inline LineRef RuleBotMove(const GameState& s, std::mt19937_64& rng)
-{
-    const BoxGraph g(s.GridSize);
-    const Position p = PositionOf(g, s);
-    if (p.Offered > 0) {
-        std::vector<Component> components;
-        std::array<std::int8_t, MaxBoxes> owner{};
-        FindComponents(g, p, components, &owner);
-        for (int b = 0; b < g.BoxCount(); ++b)
-            if (p.FreeSides[static_cast<std::size_t>(b)] == 1 && ReadOffer(g, p, b).FreeTake)
-                return g.Line(ReadOffer(g, p, b).Take).Ref;
-        for (int b = 0; b < g.BoxCount(); ++b) {
-            if (p.FreeSides[static_cast<std::size_t>(b)] != 1)
-                continue;
-            const Offer offer = ReadOffer(g, p, b);
-            if (offer.Decline >= 0 && offer.Boxes == 2) {
-                bool longChainLeft = false;
-                for (std::size_t c = 0; c < components.size(); ++c)
-                    if (static_cast<int>(c) != owner[static_cast<std::size_t>(b)] && components[c].Boxes >= 3)
-                        longChainLeft = true;
-                if (longChainLeft)
-                    return g.Line(offer.Decline).Ref;
-            }
-            return g.Line(offer.Take).Ref;
-        }
-    }
-    std::vector<int> safe;
-    std::vector<int> all;
-    p.Free.ForEach([&](int line) {
-        all.push_back(line);
-        if (!p.IsUnsafe(g, line))
-            safe.push_back(line);
-    });
-    if (!safe.empty())
-        return g.Line(safe[std::uniform_int_distribution<std::size_t>(0, safe.size() - 1)(rng)]).Ref;
-    int best = -1;
-    int fewest = 1 << 20;
-    std::shuffle(all.begin(), all.end(), rng);
-    for (const int line : all) {
-        const int gift = GreedyGift(g, p, line);
-        if (gift < fewest) {
-            fewest = gift;
-            best = line;
-        }
-    }
-    return g.Line(best).Ref;
 }
 
 // The Expert on a budget of `budgetMs` from the call; `elapsedMs` gets the

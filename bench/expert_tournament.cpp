@@ -4,7 +4,8 @@
 // the Expert's win rates (and its score against itself).
 //
 //   expert_tournament [--games N] [--budget MS] [--size N | --sizes 6,8,10,12] [--seed S]
-//                     [--only standard|rulebot|self4x] [--fresh] [--helpers N]
+//                     [--only standard|rulebot|self4x] [--fresh] [--helpers N] [--record FILE]
+//   expert_tournament --check-bot
 //
 // --games is the number of games against each opponent (default 200, made
 // even); --budget the Expert's time per move (default 350 ms, as in the
@@ -12,7 +13,10 @@
 // unless --fresh; --helpers gives each Expert that many threads beside its
 // own (the game and the engine program use 1; on two cores the two sides
 // of a self-play match then share them). Against itself at 4x the score
-// counts a draw as half.
+// counts a draw as half. --record appends the moves of every game the
+// Expert does not win to FILE, as commands to tessary-engine. --check-bot
+// only checks the rule bot on hand-made positions (exit status: the number
+// of cases it got wrong).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +26,7 @@
 #include <vector>
 
 #include "expert_players.h"
+#include "rule_bot_check.h"
 
 using namespace tessary;
 using namespace tessary::bench;
@@ -33,7 +38,8 @@ struct Options {
     int Size = 6;
     unsigned long Seed = 1;
     bool Fresh = false;
-    int Helpers = 0;  // threads beside each Expert's own
+    int Helpers = 0;     // threads beside each Expert's own
+    std::string Record;  // file that gets the moves of every game the Expert does not win
 };
 
 using Bot = std::function<LineRef(const GameState&, std::mt19937_64&)>;
@@ -54,11 +60,22 @@ struct GameResult {
     int Expert = 0;
     int Opponent = 0;
     double MaxMoveMs = 0;
+    std::string Moves;  // as commands to tessary-engine: "new N; play h C R; ..."
 };
+
+std::string MoveText(const LineRef& line)
+{
+    return std::string("; play ") + (line.Horizontal ? "h " : "v ") + std::to_string(line.C) + " " + std::to_string(line.R);
+}
 
 GameResult PlayGame(GameState s, bool expertFirst, const Bot& opponent, const Options& o, std::mt19937_64& rng)
 {
     GameResult r;
+    r.Moves = "new " + std::to_string(o.Size);
+    const BoxGraph g(o.Size);
+    for (int i = 0; i < g.LineCount(); ++i)
+        if (LineFlag(s, g.Line(i).Ref))
+            r.Moves += MoveText(g.Line(i).Ref);  // the opening's safe lines: their order does not matter
     ExpertMemory memory;
     memory.SetHelpers(o.Helpers);
     bool expertToMove = expertFirst;
@@ -77,6 +94,7 @@ GameResult PlayGame(GameState s, bool expertFirst, const Bot& opponent, const Op
             std::exit(2);
         }
         const int closed = Play(s, line);
+        r.Moves += MoveText(line);
         --freeLines;
         (expertToMove ? r.Expert : r.Opponent) += closed;
         if (closed == 0)
@@ -91,12 +109,14 @@ void Match(const char* name, const Bot& opponent, const Options& o)
     std::mt19937_64 rng(o.Seed);
     int wins = 0, losses = 0, draws = 0, played = 0;
     double maxMs = 0;
+    int margin = 0;  // the Expert's boxes less the opponent's, over all games
     for (int pair = 0; pair < o.Games / 2; ++pair) {
         const GameState opening = Opening(o.Size, rng);
         for (const bool expertFirst : {true, false}) {
             const GameResult r = PlayGame(opening, expertFirst, opponent, o, rng);
             ++played;
             maxMs = std::max(maxMs, r.MaxMoveMs);
+            margin += r.Expert - r.Opponent;
             points += r.Expert > r.Opponent ? 1 : r.Expert == r.Opponent ? 0.5 : 0;
             if (r.Expert > r.Opponent)
                 ++wins;
@@ -104,14 +124,22 @@ void Match(const char* name, const Bot& opponent, const Options& o)
                 ++losses;
             else
                 ++draws;
-            if (r.Expert <= r.Opponent)
+            if (r.Expert <= r.Opponent) {
                 std::fprintf(stderr, "  %s game %d (expert %s): %d-%d\n", name, played, expertFirst ? "first" : "second",
                              r.Expert, r.Opponent);
+                if (FILE* f = o.Record.empty() ? nullptr : std::fopen(o.Record.c_str(), "a")) {
+                    std::fprintf(f, "# %d x %d, %s game %d, Expert %s, %.0f ms: Expert %d, %s %d\n%s\n", o.Size, o.Size,
+                                 name, played, expertFirst ? "first" : "second", o.BudgetMs, r.Expert, name,
+                                 r.Opponent, r.Moves.c_str());
+                    std::fclose(f);
+                }
+            }
         }
     }
-    std::printf("Expert vs %-10s %d games: %d won, %d lost, %d drawn: %.1f%% won, score %.1f%%; slowest Expert move %.1f ms\n",
+    std::printf("Expert vs %-10s %d games: %d won, %d lost, %d drawn: %.1f%% won, score %.1f%%; mean margin %+.1f boxes;"
+                " slowest Expert move %.1f ms\n",
                 name, played, wins, losses, draws, played ? 100.0 * wins / played : 0.0,
-                played ? 100.0 * points / played : 0.0, maxMs);
+                played ? 100.0 * points / played : 0.0, played ? static_cast<double>(margin) / played : 0.0, maxMs);
     std::fflush(stdout);
 }
 }  // namespace
@@ -143,12 +171,16 @@ int main(int argc, char** argv)
             o.Helpers = std::atoi(argv[++i]);
         else if (arg == "--seed" && value)
             o.Seed = std::strtoul(argv[++i], nullptr, 10);
+        else if (arg == "--record" && value)
+            o.Record = argv[++i];
+        else if (arg == "--check-bot")
+            return CheckRuleBot();
         else if (arg == "--only" && value)
             only = argv[++i];
         else {
             std::fprintf(stderr,
                          "usage: %s [--games N] [--budget MS] [--size N | --sizes 6,8,10,12] [--seed S]"
-                         " [--only standard|rulebot|self4x] [--fresh] [--helpers N]\n",
+                         " [--only standard|rulebot|self4x] [--fresh] [--helpers N] [--record FILE] | --check-bot\n",
                          argv[0]);
             return 1;
         }
