@@ -502,29 +502,21 @@ int Searcher::ExactValueOf(int line)
 
 int Searcher::ExactValueOf(int line, int alpha, int beta)
 {
-    std::function<double()> now = std::move(now_);
-    now_ = nullptr;
-    const bool clocked = std::exchange(clocked_, false);
     bool exact = true;
-    const int c = DrawLine(line);
-    const int v = c > 0 ? c + Node(Infinity, alpha - c, beta - c, exact, 1)
-                        : -Node(Infinity, -beta, -alpha, exact, 1);
-    UndrawLine(line);
-    now_ = std::move(now);
-    clocked_ = clocked;
-    return v;
+    return ChildWithoutClock(line, Infinity, alpha, beta, exact);
 }
 
 int Searcher::ValueAtDepth(int line, int depth, bool& exact)
 {
-    std::function<double()> now = std::move(now_);
-    now_ = nullptr;
+    return ChildWithoutClock(line, depth, -Infinity, Infinity, exact);
+}
+
+int Searcher::ChildWithoutClock(int line, int depth, int alpha, int beta, bool& exact)
+{
+    // Analysis, tests and the referee want answers that no clock cuts short.
+    std::function<double()> now = std::exchange(now_, nullptr);
     const bool clocked = std::exchange(clocked_, false);
-    exact = true;
-    const int c = DrawLine(line);
-    const int v = c > 0 ? c + Node(depth, -Infinity, Infinity, exact, 1)
-                        : -Node(depth - 1, -Infinity, Infinity, exact, 1);
-    UndrawLine(line);
+    const int v = Child(line, depth, alpha, beta, exact, 0);
     now_ = std::move(now);
     clocked_ = clocked;
     return v;

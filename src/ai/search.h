@@ -157,6 +157,8 @@ private:
     // The value of drawing `line` now: the boxes it completes plus the rest
     // (the same player moves again after a capture).
     int Child(int line, int depth, int alpha, int beta, bool& exact, int ply);
+    // The same with no clock and no bounded endgames, at the root.
+    int ChildWithoutClock(int line, int depth, int alpha, int beta, bool& exact);
     int Evaluate();
     // One pass over the root's moves to `depth`; false when the clock ran out.
     bool SearchRoot(int depth, const std::vector<int>& moves, SearchOutcome& out);
