@@ -212,7 +212,10 @@ private slots:
                 const auto size = fs::file_size(file_, ec);
                 if (!ec && size % RecordSize != 0)
                     ++tornReads;
-                if (FileBytes(Q(file_)).size() % int(RecordSize) != 0)
+                // Until the first writer has made it, there is no file to
+                // read; that is not a torn read.
+                const QByteArray bytes = FileBytes(Q(file_));
+                if (bytes != "<unreadable>" && bytes.size() % int(RecordSize) != 0)
                     ++tornReads;
             }
         });
