@@ -22,6 +22,9 @@ constexpr long EndgameBudget = 512;       // new recurrence entries per leaf on 
 // Positions with at most this many free lines first get an unlimited search
 // with this share of the time left.
 constexpr int ExactFirstLines = 40;
+// New Nimstring memo entries per leaf: a network with many short arms
+// falls back to the long-chain rule.
+constexpr long NimstringBudget = 4096;
 constexpr double ExactFirstShare = 0.5;
 // With 36 free lines or fewer the unlimited search finishes often enough
 // that it gets more of the time: on the 6 x 6 reference positions at 36
@@ -201,7 +204,7 @@ int Searcher::Evaluate()
     // as if both players avoided giving anything away, and the loony endgame
     // reached is valued by its controlled value (the mover there is the
     // frontier's mover when an even number of safe lines was drawn). When
-    // that endgame still has a junction, the long-chain rule decides instead.
+    // that endgame still has a junction, its Nimstring value decides.
     // The exact recurrence is not used here: over thousands of different
     // frontiers its memo would grow without bound.
     Position q = p_;
@@ -219,24 +222,28 @@ int Searcher::Evaluate()
     std::swap(p_, q);
     FindComponents(g_, p_, components_);
     int value = 0;
-    if (SimpleComponents(components_, simple_)) {
+    if (SimpleComponents(components_, simple_))
         value = ControlledValue(simple_);
-    } else {
-        value = RuleOfLongChains();
-        // With no safe line left at the node itself the network is what it
-        // is, not a guess, and control there is worth nearly every box left
-        // (a sixth of them, as below, ranked a 22-box blunder on 12 x 12 with
-        // the best lines). Earlier, the guessed structure keeps the modest
-        // worth: with the controlled value there too the Expert lost 8 of 8
-        // games on 8 x 8 to itself without it.
-        if (drawn == 0)
-            value = value > 0 ? JunctionControlledValue() : -JunctionControlledValue();
-    }
+    else
+        value = JunctionEstimate();
     std::swap(p_, q);
     if (drawn % 2 == 1)
         value = -value;
     // The structure reached is one guess among many: count it at half.
     return value / 2;
+}
+
+int Searcher::JunctionEstimate()
+{
+    // A loony position with a junction (components_ found for it): the
+    // Nimstring value says who gets control, and the controller takes
+    // nearly everything. The long-chain rule on the strings already formed
+    // guessed the side no better than a coin on 6 x 6 (91 of 182 loony
+    // positions reached by random safe lines, against their exact values);
+    // the Nimstring value got 172 of them.
+    const std::optional<int> n = nimstring_.Value(g_, p_, NimstringBudget);
+    const bool control = n ? *n != 0 : RuleOfLongChains() > 0;
+    return control ? JunctionControlledValue() : -JunctionControlledValue();
 }
 
 int Searcher::ControlledValue(const ChainsAndLoops& parts)

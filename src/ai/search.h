@@ -6,8 +6,9 @@
 // taking and the double-dealing decline. A position where no safe line is
 // left and every group of boxes is a plain chain or loop is valued exactly
 // by the loony-endgame recurrence. At the depth limit the evaluation guesses
-// who will get control (safe lines drawn until none is left, or the
-// long-chain rule) and roughly what it is worth (the controlled value).
+// who will get control (safe lines drawn until none is left, then the
+// Nimstring value of the network reached) and roughly what it is worth (the
+// controlled value).
 #pragma once
 
 #include <atomic>
@@ -19,6 +20,7 @@
 #include "ai/boardgraph.h"
 #include "ai/chains.h"
 #include "ai/endgame.h"
+#include "ai/nimstring.h"
 
 namespace tessary {
 
@@ -160,6 +162,7 @@ private:
     // The same with no clock and no bounded endgames, at the root.
     int ChildWithoutClock(int line, int depth, int alpha, int beta, bool& exact);
     int Evaluate();
+    int JunctionEstimate();
     // One pass over the root's moves to `depth`; false when the clock ran out.
     bool SearchRoot(int depth, const std::vector<int>& moves, SearchOutcome& out);
     void DropSymmetricMoves(std::vector<int>& moves) const;
@@ -183,6 +186,7 @@ private:
     std::array<std::int8_t, MaxBoxes> owner_{};
     ChainsAndLoops simple_;
     LoonyEndgame endgame_;
+    Nimstring nimstring_;
     std::function<double()> now_;
     double deadline_;
     // Whether the search is bounded in time (a clock, or a stop flag for a

@@ -1,0 +1,237 @@
+#include "ai/nimstring.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tessary {
+
+namespace {
+constexpr int Border = 0;
+constexpr int MaxJunctions = 250;
+// Cleared when it grows past this: a game on 12 x 12 meets many networks.
+constexpr std::size_t MaxMemo = std::size_t{1} << 20;
+
+int Degree(const std::vector<Nimstring::Arm>& arms, int node)
+{
+    int d = 0;
+    for (const Nimstring::Arm& a : arms)
+        d += (a.A == node) + (a.B == node);
+    return d;
+}
+}  // namespace
+
+std::optional<int> Nimstring::Value(const BoxGraph& g, const Position& p, long budget)
+{
+    std::array<std::uint8_t, MaxBoxes> node{};
+    int junctions = 0;
+    for (int b = 0; b < g.BoxCount(); ++b) {
+        const int free = p.FreeSides[static_cast<std::size_t>(b)];
+        if (free == 1)
+            return std::nullopt;  // a box on offer: not a loony position
+        if (free >= 3) {
+            if (++junctions > MaxJunctions)
+                return std::nullopt;
+            node[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(junctions);
+        }
+    }
+    // Every arm is walked from both ends and kept from the end whose first
+    // line has the smaller index; strings from border to border are plain
+    // chains, worth 1 when short (a handout) and 0 when long.
+    int value = 0;
+    std::vector<Arm> arms;
+    bool loony = true;
+    const auto walk = [&](int fromNode, int fromBox, int line) {
+        int box = g.Across(line, fromBox);
+        int last = line;
+        int length = 0;
+        while (box != Ground && p.FreeSides[static_cast<std::size_t>(box)] == 2) {
+            ++length;
+            int out = -1;
+            for (const int side : g.Sides(box))
+                if (side != last && p.Free.Has(side))
+                    out = side;
+            last = out;
+            box = g.Across(out, box);
+        }
+        if (length == 0) {
+            loony = false;  // a line between two ends is safe
+            return;
+        }
+        if (line > last)
+            return;
+        const int toNode = box == Ground ? Border : node[static_cast<std::size_t>(box)];
+        if (fromNode == Border && toNode == Border) {
+            value ^= length <= 2 ? 1 : 0;
+            return;
+        }
+        arms.push_back(Arm{static_cast<std::uint8_t>(fromNode), static_cast<std::uint8_t>(toNode), length >= 3});
+    };
+    for (int b = 0; b < g.BoxCount() && loony; ++b) {
+        const int free = p.FreeSides[static_cast<std::size_t>(b)];
+        if (free == 0)
+            continue;
+        for (const int side : g.Sides(b)) {
+            if (!p.Free.Has(side))
+                continue;
+            if (free >= 3)
+                walk(node[static_cast<std::size_t>(b)], b, side);
+            else if (g.Across(side, b) == Ground)
+                walk(Border, Ground, side);
+        }
+    }
+    if (!loony)
+        return std::nullopt;
+    const std::optional<int> network = ValueOfArms(std::move(arms), budget);
+    if (!network)
+        return std::nullopt;
+    return value ^ *network;
+}
+
+std::optional<int> Nimstring::ValueOfArms(std::vector<Arm> arms, long budget)
+{
+    if (memo_.size() > MaxMemo)
+        memo_.clear();
+    budget_ = budget;
+    gaveUp_ = false;
+    const int v = Solve(arms);
+    if (gaveUp_)
+        return std::nullopt;
+    return v;
+}
+
+void Nimstring::Normalise(std::vector<Arm>& arms)
+{
+    // Junctions numbered in order of first appearance after sorting, so
+    // that the same network met again mostly gets the same key.
+    for (Arm& a : arms)
+        if (a.A > a.B)
+            std::swap(a.A, a.B);
+    const auto less = [](const Arm& x, const Arm& y) {
+        return std::tie(x.A, x.B, x.Long) < std::tie(y.A, y.B, y.Long);
+    };
+    std::sort(arms.begin(), arms.end(), less);
+    std::array<std::uint8_t, 256> renumber{};
+    int next = 1;
+    for (Arm& a : arms) {
+        for (std::uint8_t* n : {&a.A, &a.B}) {
+            if (*n == Border)
+                continue;
+            if (renumber[*n] == 0)
+                renumber[*n] = static_cast<std::uint8_t>(next++);
+            *n = renumber[*n];
+        }
+        if (a.A > a.B)
+            std::swap(a.A, a.B);
+    }
+    std::sort(arms.begin(), arms.end(), less);
+}
+
+std::vector<std::vector<Nimstring::Arm>> Nimstring::Groups(const std::vector<Arm>& arms)
+{
+    std::array<std::uint8_t, 256> root{};
+    for (int i = 0; i < 256; ++i)
+        root[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+    const auto find = [&root](int n) {
+        while (root[static_cast<std::size_t>(n)] != n)
+            n = root[static_cast<std::size_t>(n)] = root[root[static_cast<std::size_t>(n)]];
+        return n;
+    };
+    // The border joins nothing: an arm to it belongs to its junction's group.
+    for (const Arm& a : arms)
+        if (a.A != Border)
+            root[static_cast<std::size_t>(find(a.A))] = static_cast<std::uint8_t>(find(a.B));
+    std::vector<std::vector<Arm>> groups;
+    std::array<int, 256> groupOf;
+    groupOf.fill(-1);
+    for (const Arm& a : arms) {
+        const int r = find(a.B);  // B is a junction whenever A is, and the larger
+        int& g = groupOf[static_cast<std::size_t>(r)];
+        if (g < 0) {
+            g = static_cast<int>(groups.size());
+            groups.emplace_back();
+        }
+        groups[static_cast<std::size_t>(g)].push_back(a);
+    }
+    return groups;
+}
+
+std::string Nimstring::Key(const std::vector<Arm>& arms)
+{
+    std::string key;
+    key.reserve(arms.size() * 2);
+    for (const Arm& a : arms) {
+        key.push_back(static_cast<char>(a.A));
+        key.push_back(static_cast<char>(a.B | (a.Long ? 0x80 : 0)));
+    }
+    return key;
+}
+
+int Nimstring::Solve(std::vector<Arm>& arms)
+{
+    // Arms from the border to the border and loops carry no move that is
+    // not loony: they are dropped where they arise.
+    Normalise(arms);
+    // Groups of junctions joined by no arm are separate games: their values
+    // add up by XOR, and each is met again far more often than the whole.
+    std::vector<std::vector<Arm>> groups = Groups(arms);
+    if (groups.size() > 1) {
+        int sum = 0;
+        for (std::vector<Arm>& group : groups)
+            sum ^= Solve(group);
+        return sum;
+    }
+    const std::string key = Key(arms);
+    if (const auto it = memo_.find(key); it != memo_.end())
+        return it->second;
+    if (gaveUp_ || (budget_ >= 0 && budget_-- == 0)) {
+        gaveUp_ = true;
+        return 0;
+    }
+    std::uint64_t seen = 0;
+    for (std::size_t i = 0; i < arms.size() && !gaveUp_; ++i) {
+        const Arm taken = arms[i];
+        if (taken.Long || taken.A == taken.B)
+            continue;
+        std::vector<Arm> rest = arms;
+        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i));
+        for (const int end : {taken.A, taken.B}) {
+            if (end == Border || Degree(rest, end) != 2)
+                continue;
+            // The junction box is left with two free sides: its two arms
+            // and the box become one long arm (or a loop, worth nothing).
+            std::array<int, 2> ends{-1, -1};
+            std::array<int, 2> far{};
+            int found = 0;
+            for (std::size_t k = 0; k < rest.size() && found < 2; ++k) {
+                if (rest[k].A == end && rest[k].B == end) {
+                    ends = {static_cast<int>(k), static_cast<int>(k)};
+                    found = 2;
+                } else if (rest[k].A == end || rest[k].B == end) {
+                    ends[static_cast<std::size_t>(found)] = static_cast<int>(k);
+                    far[static_cast<std::size_t>(found)] = rest[k].A == end ? rest[k].B : rest[k].A;
+                    ++found;
+                }
+            }
+            if (ends[0] == ends[1]) {
+                rest.erase(rest.begin() + ends[0]);
+                continue;
+            }
+            Arm merged{static_cast<std::uint8_t>(far[0]), static_cast<std::uint8_t>(far[1]), true};
+            rest.erase(rest.begin() + std::max(ends[0], ends[1]));
+            rest.erase(rest.begin() + std::min(ends[0], ends[1]));
+            if (merged.A != Border || merged.B != Border)
+                rest.push_back(merged);
+        }
+        const int v = Solve(rest);
+        if (v < 64)
+            seen |= std::uint64_t{1} << v;
+    }
+    int mex = 0;
+    while ((seen >> mex) & 1)
+        ++mex;
+    if (!gaveUp_)
+        memo_.emplace(key, mex);
+    return mex;
+}
+
+}  // namespace tessary

@@ -1,0 +1,56 @@
+// Nimstring values of loony positions: who will have to open the first long
+// chain when nobody gives more away than a short chain at a time.
+//
+// In a position with no safe line and no box on offer, every free line lies
+// in an arm: a string of boxes with two free sides between two ends, each a
+// junction box (three or four free sides) or the border. Opening an arm of
+// three boxes or more (or a loop) lets the taker decline the last two and
+// keep control: a loony move, which loses the Nimstring game. Opening an arm
+// of one or two boxes in its middle is a plain handout: the taker takes it,
+// and the boxes at its ends lose a free side (a junction left with two
+// becomes part of a longer arm). So the Nimstring value of a position is the
+// mex over the short arms of the values after each, and the player to move
+// gets control exactly when the value (summed by XOR over the groups) is not
+// zero (Berlekamp, "The Dots and Boxes Game", ch. on Nimstring).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ai/boardgraph.h"
+
+namespace tessary {
+
+class Nimstring {
+public:
+    // The value of a position with no safe line and no box on offer;
+    // nothing when working it out would take more than `budget` new memo
+    // entries (a network with very many short arms).
+    std::optional<int> Value(const BoxGraph& g, const Position& p, long budget);
+
+    // An arm between nodes A and B (0 the border, 1.. junctions); Long for
+    // three boxes or more.
+    struct Arm {
+        std::uint8_t A = 0;
+        std::uint8_t B = 0;
+        bool Long = false;
+    };
+    // The value of one network of arms (for tests and the position above).
+    std::optional<int> ValueOfArms(std::vector<Arm> arms, long budget);
+
+    std::size_t MemoSize() const { return memo_.size(); }
+
+private:
+    int Solve(std::vector<Arm>& arms);
+    static void Normalise(std::vector<Arm>& arms);
+    static std::vector<std::vector<Arm>> Groups(const std::vector<Arm>& arms);
+    static std::string Key(const std::vector<Arm>& arms);
+    long budget_ = 0;
+    bool gaveUp_ = false;
+    std::unordered_map<std::string, int> memo_;
+};
+
+}  // namespace tessary
