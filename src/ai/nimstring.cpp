@@ -229,8 +229,10 @@ int Nimstring::Solve(std::vector<Arm>& arms)
     int mex = 0;
     while ((seen >> mex) & 1)
         ++mex;
-    if (!gaveUp_)
+    if (!gaveUp_) {
         memo_.emplace(key, mex);
+        ++made_;
+    }
     return mex;
 }
 

@@ -42,6 +42,8 @@ public:
     std::optional<int> ValueOfArms(std::vector<Arm> arms, long budget);
 
     std::size_t MemoSize() const { return memo_.size(); }
+    // Memo entries made by all calls so far (the work done, for the clock).
+    std::uint64_t EntriesMade() const { return made_; }
 
 private:
     int Solve(std::vector<Arm>& arms);
@@ -49,6 +51,7 @@ private:
     static std::vector<std::vector<Arm>> Groups(const std::vector<Arm>& arms);
     static std::string Key(const std::vector<Arm>& arms);
     long budget_ = 0;
+    std::uint64_t made_ = 0;
     bool gaveUp_ = false;
     std::unordered_map<std::string, int> memo_;
 };

@@ -24,7 +24,8 @@ constexpr long EndgameBudget = 512;       // new recurrence entries per leaf on 
 constexpr int ExactFirstLines = 40;
 // New Nimstring memo entries per leaf: a network with many short arms
 // falls back to the long-chain rule.
-constexpr long NimstringBudget = 4096;
+constexpr long NimstringBudget = 1024;
+constexpr std::uint64_t NimstringClockAfter = 32;
 constexpr double ExactFirstShare = 0.5;
 // With 36 free lines or fewer the unlimited search finishes often enough
 // that it gets more of the time: on the 6 x 6 reference positions at 36
@@ -241,7 +242,11 @@ int Searcher::JunctionEstimate()
     // guessed the side no better than a coin on 6 x 6 (91 of 182 loony
     // positions reached by random safe lines, against their exact values);
     // the Nimstring value got 172 of them.
+    const std::uint64_t before = nimstring_.EntriesMade();
     const std::optional<int> n = nimstring_.Value(g_, p_, NimstringBudget);
+    // A big network can take milliseconds: look at the clock after one.
+    if (nimstring_.EntriesMade() - before > NimstringClockAfter && clocked_ && TimeUp())
+        aborted_ = true;
     const bool control = n ? *n != 0 : RuleOfLongChains() > 0;
     return control ? JunctionControlledValue() : -JunctionControlledValue();
 }
