@@ -24,7 +24,7 @@ constexpr long EndgameBudget = 512;       // new recurrence entries per leaf on 
 constexpr int ExactFirstLines = 40;
 // New Nimstring memo entries per leaf: a network with many short arms
 // falls back to the long-chain rule.
-constexpr long NimstringBudget = 1024;
+constexpr long NimstringBudget = 256;
 constexpr std::uint64_t NimstringClockAfter = 32;
 constexpr double ExactFirstShare = 0.5;
 // With 36 free lines or fewer the unlimited search finishes often enough
