@@ -7,6 +7,7 @@
 //   expert_reference [--budget MS] [--set FILE] [--seed S] [--helpers N]
 //   expert_reference --solve [--max-free N] [--set FILE]
 //   expert_reference --depth D [--set FILE]
+//   expert_reference --loony [--set FILE]
 //
 // --budget per move (default 350 ms, as in the game); --set the reference
 // file (default tools/referee/reference-6x6.txt in the source tree);
@@ -20,11 +21,17 @@
 // line is searched D turn-passing lines deep and the best kept, so the
 // share of positions where that line keeps the exact value judges the
 // evaluation at the depth limit alone, the same on any machine.
+// --loony judges who gets control in loony positions with junctions: from
+// each position at 40 free lines, three games of random safe lines until
+// none is left; each loony position reached with a junction box is solved
+// exactly, and the share where its Nimstring value (not zero: the player to
+// move gets control) has the side of the exact value is printed.
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
 
+#include "ai/nimstring.h"
 #include "ai/search.h"
 #include "expert_players.h"
 #include "position_text.h"
@@ -110,6 +117,53 @@ int FixedDepth(const std::vector<referee::ReferencePosition>& set, int depth)
     return 0;
 }
 
+int LoonyJudgement(const std::vector<referee::ReferencePosition>& set)
+{
+    std::mt19937 rng(5);
+    SearchTable table(22);
+    Nimstring nimstring;
+    int positions = 0;
+    int rightSide = 0;
+    int ties = 0;
+    for (const referee::ReferencePosition& r : set) {
+        if (r.Free != 40)
+            continue;
+        const GameState state = r.State();
+        const BoxGraph graph(state.GridSize);
+        for (int game = 0; game < 3; ++game) {
+            Position p = PositionOf(graph, state);
+            for (;;) {
+                std::vector<int> safe;
+                p.Free.ForEach([&](int line) {
+                    if (!p.IsUnsafe(graph, line))
+                        safe.push_back(line);
+                });
+                if (safe.empty())
+                    break;
+                p.Draw(graph, safe[std::uniform_int_distribution<std::size_t>(0, safe.size() - 1)(rng)]);
+            }
+            bool junction = false;
+            for (int b = 0; b < graph.BoxCount(); ++b)
+                junction = junction || p.FreeSides[static_cast<std::size_t>(b)] >= 3;
+            const std::optional<int> value = nimstring.Value(graph, p, -1);
+            if (!junction || !value)
+                continue;
+            table.Clear();
+            Searcher searcher(graph, p, {}, 0, table);
+            const int exact = searcher.SolveExactly();
+            ++positions;
+            if (exact == 0)
+                ++ties;
+            else if ((*value != 0) == (exact > 0))
+                ++rightSide;
+        }
+    }
+    std::printf("%d loony positions with a junction: the Nimstring value has the winner's side in %d (%.1f%%), "
+                "%d drawn\n",
+                positions, rightSide, positions ? 100.0 * rightSide / positions : 0.0, ties);
+    return 0;
+}
+
 struct Tally {
     int Positions = 0;
     int Kept = 0;
@@ -125,6 +179,7 @@ int main(int argc, char** argv)
     unsigned long seed = 1;
     int helpers = 0;
     bool solve = false;
+    bool loony = false;
     int depth = 0;
     int maxFree = 1000;
     for (int i = 1; i < argc; ++i) {
@@ -139,12 +194,14 @@ int main(int argc, char** argv)
             depth = std::atoi(argv[++i]);
         else if (arg == "--solve")
             solve = true;
+        else if (arg == "--loony")
+            loony = true;
         else if (arg == "--max-free" && i + 1 < argc)
             maxFree = std::atoi(argv[++i]);
         else if (arg == "--seed" && i + 1 < argc)
             seed = std::strtoul(argv[++i], nullptr, 10);
         else {
-            std::fprintf(stderr, "usage: %s [--budget MS] [--set FILE] [--seed S] [--helpers N] | --solve [--max-free N] | --depth D\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--budget MS] [--set FILE] [--seed S] [--helpers N] | --solve [--max-free N] | --depth D | --loony\n", argv[0]);
             return 1;
         }
     }
@@ -155,6 +212,8 @@ int main(int argc, char** argv)
     }
     if (solve)
         return SolveAll(set, maxFree);
+    if (loony)
+        return LoonyJudgement(set);
     if (depth > 0)
         return FixedDepth(set, depth);
     std::printf("Expert at %.0f ms a move (%d helper threads) on %zu reference positions from %s\n", budgetMs, helpers,
