@@ -8,8 +8,10 @@ namespace tessary {
 namespace {
 constexpr int Border = 0;
 constexpr int MaxJunctions = 250;
-// Cleared when it grows past this: a game on 12 x 12 meets many networks.
-constexpr std::size_t MaxMemo = std::size_t{1} << 20;
+// Cleared when it grows past this (a game on 12 x 12 meets many networks).
+// At 2^20 entries the clearing, inside a move, showed as 12 x 12 moves of up
+// to 368 ms; at 2^16 the slowest was 352 ms.
+constexpr std::size_t MaxMemo = std::size_t{1} << 16;
 
 int Degree(const std::vector<Nimstring::Arm>& arms, int node)
 {
@@ -183,7 +185,7 @@ int Nimstring::Solve(std::vector<Arm>& arms)
     const std::string key = Key(arms);
     if (const auto it = memo_.find(key); it != memo_.end())
         return it->second;
-    if (gaveUp_ || (budget_ >= 0 && budget_-- == 0)) {
+    if (gaveUp_ || (budget_ >= 0 && budget_-- == 0) || ((made_ & 15) == 15 && stop_ && stop_())) {
         gaveUp_ = true;
         return 0;
     }

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -30,6 +31,10 @@ public:
     // nothing when working it out would take more than `budget` new memo
     // entries (a network with very many short arms).
     std::optional<int> Value(const BoxGraph& g, const Position& p, long budget);
+
+    // Asked every few new entries; true makes the call give up (the clock
+    // of a search that has run out of time).
+    void SetStop(std::function<bool()> stop) { stop_ = std::move(stop); }
 
     // An arm between nodes A and B (0 the border, 1.. junctions); Long for
     // three boxes or more.
@@ -52,6 +57,7 @@ private:
     static std::string Key(const std::vector<Arm>& arms);
     long budget_ = 0;
     std::uint64_t made_ = 0;
+    std::function<bool()> stop_;
     bool gaveUp_ = false;
     std::unordered_map<std::string, int> memo_;
 };

@@ -141,6 +141,7 @@ void Searcher::Prepare(bool newGeneration)
     moveStack_.resize(static_cast<std::size_t>(2 * g_.LineCount() + 4));
     if (newGeneration)
         generation_ = table_->NextGeneration();
+    nimstring_.SetStop([this] { return clocked_ && TimeUp(); });
 }
 
 bool Searcher::TimeUp()

@@ -102,6 +102,10 @@ public:
     Searcher(const BoxGraph& graph, const Position& root, std::function<double()> nowMs, double deadlineMs,
              SearchTable& table);
 
+    // Parts of it (the Nimstring clock) point back at the searcher.
+    Searcher(const Searcher&) = delete;
+    Searcher& operator=(const Searcher&) = delete;
+
     // The table bits a searcher of its own uses for `freeLines` free lines.
     static int DefaultTableBits(int freeLines, bool onClock);
 
