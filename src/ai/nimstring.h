@@ -32,8 +32,8 @@ public:
     // entries (a network with very many short arms).
     std::optional<int> Value(const BoxGraph& g, const Position& p, long budget);
 
-    // Asked every few new entries; true makes the call give up (the clock
-    // of a search that has run out of time).
+    // Asked every 16 new entries; true makes the call give up (the clock of
+    // a search that has run out of time).
     void SetStop(std::function<bool()> stop) { stop_ = std::move(stop); }
 
     // An arm between nodes A and B (0 the border, 1.. junctions); Long for
@@ -46,7 +46,6 @@ public:
     // The value of one network of arms (for tests and the position above).
     std::optional<int> ValueOfArms(std::vector<Arm> arms, long budget);
 
-    std::size_t MemoSize() const { return memo_.size(); }
     // Memo entries made by all calls so far (the work done, for the clock).
     std::uint64_t EntriesMade() const { return made_; }
 

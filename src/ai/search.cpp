@@ -19,13 +19,13 @@ constexpr int MaxTableBitsOnClock = 18;
 constexpr int MaxTableBits = 20;
 constexpr std::uint64_t ClockEvery = 16;  // nodes between two looks at the clock
 constexpr long EndgameBudget = 512;       // new recurrence entries per leaf on a clock
+// New Nimstring memo entries per leaf: a network with many short arms falls
+// back to the long-chain rule.
+constexpr long NimstringBudget = 256;
+constexpr std::uint64_t NimstringClockAfter = 32;  // entries after which a leaf looks at the clock
 // Positions with at most this many free lines first get an unlimited search
 // with this share of the time left.
 constexpr int ExactFirstLines = 40;
-// New Nimstring memo entries per leaf: a network with many short arms
-// falls back to the long-chain rule.
-constexpr long NimstringBudget = 256;
-constexpr std::uint64_t NimstringClockAfter = 32;
 constexpr double ExactFirstShare = 0.5;
 // With 36 free lines or fewer the unlimited search finishes often enough
 // that it gets more of the time: on the 6 x 6 reference positions at 36
