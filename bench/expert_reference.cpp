@@ -8,6 +8,7 @@
 //   expert_reference --solve [--max-free N] [--set FILE]
 //   expert_reference --depth D [--set FILE]
 //   expert_reference --loony [--set FILE]
+//   expert_reference --control [--free N] [--set FILE]
 //
 // --budget per move (default 350 ms, as in the game); --set the reference
 // file (default tools/referee/reference-6x6.txt in the source tree);
@@ -26,6 +27,13 @@
 // none is left; each loony position reached with a junction box is solved
 // exactly, and the share where its Nimstring value (not zero: the player to
 // move gets control) has the side of the exact value is printed.
+// --control solves the Nimstring game of each whole position (safe lines
+// left): the time and memo entries it takes, how often the player to move
+// wins it, whether its winner is the exact value's, and whether an optimal
+// line is among those that keep the Nimstring win. Slow at 40 free lines
+// (every line's Nimstring value is solved too: minutes a position).
+// --free N keeps only the positions with N free lines.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -164,6 +172,65 @@ int LoonyJudgement(const std::vector<referee::ReferencePosition>& set)
     return 0;
 }
 
+// How the whole position's Nimstring value relates to the exact values:
+// the work to solve it, and whether the lines that win control include an
+// optimal one.
+int ControlJudgement(const std::vector<referee::ReferencePosition>& set)
+{
+    struct Row {
+        int Positions = 0, Solved = 0, MoverWins = 0, OptimalAmongWinning = 0, BestOfWinningOptimal = 0;
+        int ExactSideAgrees = 0;
+        double Ms = 0, MaxMs = 0;
+        std::uint64_t Entries = 0;
+    };
+    std::map<int, Row> rows;
+    for (const referee::ReferencePosition& r : set) {
+        const GameState state = r.State();
+        const BoxGraph graph(state.GridSize);
+        const Position p = PositionOf(graph, state);
+        Row& row = rows[r.Free];
+        ++row.Positions;
+        Nimstring nimstring;
+        const auto start = std::chrono::steady_clock::now();
+        const std::optional<bool> wins = nimstring.MoverWins(graph, p, 2'000'000);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        row.Ms += ms;
+        row.MaxMs = std::max(row.MaxMs, ms);
+        row.Entries += nimstring.EntriesMade();
+        std::fprintf(stderr, "%d free: %s in %.1f ms, %llu entries\n", r.Free, !wins ? "gave up" : *wins ? "win" : "loss", ms,
+                     static_cast<unsigned long long>(nimstring.EntriesMade()));
+        if (!wins)
+            continue;
+        ++row.Solved;
+        row.MoverWins += *wins ? 1 : 0;
+        row.ExactSideAgrees += (*wins == (r.Best > 0)) ? 1 : 0;
+        // Lines after which the mover still wins control.
+        int bestWinning = -1000;
+        bool optimalWinning = false;
+        p.Free.ForEach([&](int line) {
+            Position q = p;
+            const bool again = q.Draw(graph, line) > 0;
+            const std::optional<bool> next = nimstring.MoverWins(graph, q, 2'000'000);
+            if (!next || *next != again)
+                return;
+            const std::optional<int> v = r.ValueOf(graph.Line(line).Ref);
+            bestWinning = std::max(bestWinning, v ? *v : -1000);
+            optimalWinning = optimalWinning || (v && *v == r.Best);
+        });
+        if (*wins) {
+            row.OptimalAmongWinning += optimalWinning ? 1 : 0;
+            row.BestOfWinningOptimal += bestWinning == r.Best ? 1 : 0;
+        }
+    }
+    for (const auto& [free, row] : rows)
+        std::printf("%2d free lines: %d positions, %d solved (%.1f ms mean, %.1f max, %.0f entries), mover wins %d; "
+                    "an optimal line wins control in %d of those; Nimstring side = exact side in %d\n",
+                    free, row.Positions, row.Solved, row.Ms / row.Positions, row.MaxMs,
+                    static_cast<double>(row.Entries) / row.Positions, row.MoverWins, row.OptimalAmongWinning,
+                    row.ExactSideAgrees);
+    return 0;
+}
+
 struct Tally {
     int Positions = 0;
     int Kept = 0;
@@ -180,8 +247,10 @@ int main(int argc, char** argv)
     int helpers = 0;
     bool solve = false;
     bool loony = false;
+    bool control = false;
     int depth = 0;
     int maxFree = 1000;
+    int onlyFree = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--budget" && i + 1 < argc)
@@ -196,16 +265,22 @@ int main(int argc, char** argv)
             solve = true;
         else if (arg == "--loony")
             loony = true;
+        else if (arg == "--control")
+            control = true;
+        else if (arg == "--free" && i + 1 < argc)
+            onlyFree = std::atoi(argv[++i]);
         else if (arg == "--max-free" && i + 1 < argc)
             maxFree = std::atoi(argv[++i]);
         else if (arg == "--seed" && i + 1 < argc)
             seed = std::strtoul(argv[++i], nullptr, 10);
         else {
-            std::fprintf(stderr, "usage: %s [--budget MS] [--set FILE] [--seed S] [--helpers N] | --solve [--max-free N] | --depth D | --loony\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--budget MS] [--set FILE] [--seed S] [--helpers N] [--free N] | --solve [--max-free N] | --depth D | --loony | --control\n", argv[0]);
             return 1;
         }
     }
-    const std::vector<referee::ReferencePosition> set = referee::ReadReferenceSet(path);
+    std::vector<referee::ReferencePosition> set = referee::ReadReferenceSet(path);
+    if (onlyFree > 0)
+        std::erase_if(set, [onlyFree](const referee::ReferencePosition& r) { return r.Free != onlyFree; });
     if (set.empty()) {
         std::fprintf(stderr, "no reference positions in %s\n", path.c_str());
         return 1;
@@ -214,6 +289,8 @@ int main(int argc, char** argv)
         return SolveAll(set, maxFree);
     if (loony)
         return LoonyJudgement(set);
+    if (control)
+        return ControlJudgement(set);
     if (depth > 0)
         return FixedDepth(set, depth);
     std::printf("Expert at %.0f ms a move (%d helper threads) on %zu reference positions from %s\n", budgetMs, helpers,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "ai/chains.h"
+
 namespace tessary {
 
 namespace {
@@ -12,6 +14,8 @@ constexpr int MaxJunctions = 250;
 // At 2^20 entries the clearing, inside a move, showed as 12 x 12 moves of up
 // to 368 ms; at 2^16 the slowest was 352 ms.
 constexpr std::size_t MaxMemo = std::size_t{1} << 16;
+// The same for whole positions.
+constexpr std::size_t MaxWinsMemo = std::size_t{1} << 18;
 
 int Degree(const std::vector<Nimstring::Arm>& arms, int node)
 {
@@ -235,6 +239,206 @@ int Nimstring::Solve(std::vector<Arm>& arms)
         memo_.emplace(key, mex);
         ++made_;
     }
+    return mex;
+}
+
+std::optional<bool> Nimstring::MoverWins(const BoxGraph& g, const Position& p, long budget)
+{
+    if (zobrist_.size() != static_cast<std::size_t>(g.LineCount())) {
+        // Keys for the free-line sets (the board size changed, or first use).
+        std::uint64_t state = 0x5EED5A1ULL;
+        zobrist_.resize(static_cast<std::size_t>(g.LineCount()));
+        for (std::uint64_t& z : zobrist_) {
+            std::uint64_t k = (state += 0x9E3779B97F4A7C15ULL);
+            k = (k ^ (k >> 30)) * 0xBF58476D1CE4E5B9ULL;
+            k = (k ^ (k >> 27)) * 0x94D049BB133111EBULL;
+            z = k ^ (k >> 31);
+        }
+        wins_.clear();
+        grundy_.clear();
+    }
+    if (wins_.size() > MaxWinsMemo)
+        wins_.clear();
+    if (grundy_.size() > MaxWinsMemo)
+        grundy_.clear();
+    Position q = p;
+    std::uint64_t hash = 0;
+    q.Free.ForEach([&](int line) { hash ^= zobrist_[static_cast<std::size_t>(line)]; });
+    winBudget_ = budget;
+    const int w = Wins(g, q, hash);
+    if (w < 0)
+        return std::nullopt;
+    return w == 1;
+}
+
+int Nimstring::Wins(const BoxGraph& g, Position& p, std::uint64_t hash)
+{
+    // Whoever draws the last line completes a box and cannot move again.
+    if (p.FreeCount == 0)
+        return 0;
+    if (p.Offered > 0) {
+        // What can be taken is taken (the taker moves on); a chain that can
+        // be declined is a win (take it all and move, or decline it and make
+        // the other player move: one of the two wins).
+        std::vector<int> drawn;
+        int w = 1;
+        if (TakeOffers(g, p, drawn)) {
+            std::uint64_t after = hash;
+            for (const int line : drawn)
+                after ^= zobrist_[static_cast<std::size_t>(line)];
+            w = Wins(g, p, after);
+        }
+        for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
+            p.Undraw(g, *it);
+        return w;
+    }
+    if (const auto it = wins_.find(hash); it != wins_.end())
+        return it->second ? 1 : 0;
+    if ((winBudget_ >= 0 && winBudget_-- == 0) || ((made_ & 15) == 15 && stop_ && stop_()))
+        return -1;
+
+    // Parts of the board that share no box are played apart: their values
+    // add up, and each is met again far more often than the whole.
+    const std::vector<Region> regions = Split(g, p.Free);
+    bool win = false;
+    if (regions.size() > 1) {
+        const int sum = SumOf(g, p, regions);
+        if (sum < 0)
+            return -1;
+        win = sum != 0;
+    } else {
+        // Safe lines first: a win is usually among them, and finding one
+        // ends the search here.
+        std::array<int, MaxLines> lines;
+        int count = 0;
+        p.Free.ForEach([&](int line) {
+            if (!p.IsUnsafe(g, line))
+                lines[static_cast<std::size_t>(count++)] = line;
+        });
+        p.Free.ForEach([&](int line) {
+            if (p.IsUnsafe(g, line))
+                lines[static_cast<std::size_t>(count++)] = line;
+        });
+        for (int i = 0; i < count && !win; ++i) {
+            const int line = lines[static_cast<std::size_t>(i)];
+            p.Draw(g, line);
+            const int w = Wins(g, p, hash ^ zobrist_[static_cast<std::size_t>(line)]);
+            p.Undraw(g, line);
+            if (w < 0)
+                return -1;
+            win = w == 0;
+        }
+    }
+    wins_.emplace(hash, win);
+    ++made_;
+    return win ? 1 : 0;
+}
+
+std::vector<Nimstring::Region> Nimstring::Split(const BoxGraph& g, const LineSet& lines) const
+{
+    std::array<std::int16_t, MaxBoxes> root;
+    for (int b = 0; b < g.BoxCount(); ++b)
+        root[static_cast<std::size_t>(b)] = static_cast<std::int16_t>(b);
+    const auto find = [&root](int b) {
+        while (root[static_cast<std::size_t>(b)] != b)
+            b = root[static_cast<std::size_t>(b)] = root[static_cast<std::size_t>(root[static_cast<std::size_t>(b)])];
+        return b;
+    };
+    lines.ForEach([&](int line) {
+        const GraphLine& l = g.Line(line);
+        if (l.Box[0] != Ground && l.Box[1] != Ground)
+            root[static_cast<std::size_t>(find(l.Box[0]))] = static_cast<std::int16_t>(find(l.Box[1]));
+    });
+    std::vector<Region> regions;
+    std::array<std::int16_t, MaxBoxes> regionOf;
+    regionOf.fill(-1);
+    lines.ForEach([&](int line) {
+        const GraphLine& l = g.Line(line);
+        const int r = find(l.Box[0] != Ground ? l.Box[0] : l.Box[1]);
+        std::int16_t& index = regionOf[static_cast<std::size_t>(r)];
+        if (index < 0) {
+            index = static_cast<std::int16_t>(regions.size());
+            regions.emplace_back();
+        }
+        Region& region = regions[static_cast<std::size_t>(index)];
+        region.Lines.Set(line);
+        region.Hash ^= zobrist_[static_cast<std::size_t>(line)];
+    });
+    return regions;
+}
+
+int Nimstring::SumOf(const BoxGraph& g, Position& p, const std::vector<Region>& regions)
+{
+    int sum = 0;
+    for (const Region& r : regions) {
+        const int v = Grundy(g, p, r);
+        if (v < 0)
+            return -1;
+        sum ^= v;
+    }
+    return sum;
+}
+
+bool Nimstring::TakeOffers(const BoxGraph& g, Position& p, std::vector<int>& drawn) const
+{
+    while (p.Offered > 0) {
+        int take = -1;
+        for (int b = 0; b < g.BoxCount(); ++b) {
+            if (p.FreeSides[static_cast<std::size_t>(b)] != 1)
+                continue;
+            const Offer offer = ReadOffer(g, p, b);
+            if (offer.FreeTake) {
+                take = offer.Take;
+                break;
+            }
+            if (offer.Decline >= 0)
+                return false;
+            if (take < 0)
+                take = offer.Take;
+        }
+        p.Draw(g, take);
+        drawn.push_back(take);
+    }
+    return true;
+}
+
+int Nimstring::Grundy(const BoxGraph& g, Position& p, const Region& region)
+{
+    if (const auto it = grundy_.find(region.Hash); it != grundy_.end())
+        return it->second;
+    if ((winBudget_ >= 0 && winBudget_-- == 0) || ((made_ & 15) == 15 && stop_ && stop_()))
+        return -1;
+    // The mex over every move that is not loony; a handout counts as the
+    // position after the taker has taken it (the taker then moves).
+    std::uint64_t seen = 0;
+    std::vector<int> drawn;
+    bool gaveUp = false;
+    region.Lines.ForEach([&](int line) {
+        if (gaveUp)
+            return;
+        drawn.clear();
+        p.Draw(g, line);
+        drawn.push_back(line);
+        if (TakeOffers(g, p, drawn)) {
+            LineSet rest = region.Lines;
+            for (const int d : drawn)
+                rest.Clear(d);
+            const int v = SumOf(g, p, Split(g, rest));
+            if (v < 0)
+                gaveUp = true;
+            else if (v < 64)
+                seen |= std::uint64_t{1} << v;
+        }
+        for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
+            p.Undraw(g, *it);
+    });
+    if (gaveUp)
+        return -1;
+    int mex = 0;
+    while ((seen >> mex) & 1)
+        ++mex;
+    grundy_.emplace(region.Hash, static_cast<std::int8_t>(mex));
+    ++made_;
     return mex;
 }
 

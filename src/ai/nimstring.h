@@ -12,6 +12,10 @@
 // mex over the short arms of the values after each, and the player to move
 // gets control exactly when the value (summed by XOR over the groups) is not
 // zero (Berlekamp, "The Dots and Boxes Game", ch. on Nimstring).
+//
+// The same game from any position (safe lines still left) is solved by
+// MoverWins, part by part where the board has split into parts sharing no
+// box.
 #pragma once
 
 #include <cstdint>
@@ -46,10 +50,38 @@ public:
     // The value of one network of arms (for tests and the position above).
     std::optional<int> ValueOfArms(std::vector<Arm> arms, long budget);
 
+    // Whether the player to move wins the Nimstring game from any position
+    // (safe lines left, boxes on offer): nothing when it would take more
+    // than `budget` new positions. Safe lines and handouts are the moves;
+    // a player offered a chain that can be declined wins, and so does a
+    // player in a loony network of value other than zero.
+    std::optional<bool> MoverWins(const BoxGraph& g, const Position& p, long budget);
+
     // Memo entries made by all calls so far (the work done, for the clock).
     std::uint64_t EntriesMade() const { return made_; }
 
 private:
+    // 1 win, 0 loss, -1 gave up; `hash` the free lines' signature.
+    int Wins(const BoxGraph& g, Position& p, std::uint64_t hash);
+    // Groups of free lines that share no box (the border is no box): separate
+    // Nimstring games, whose values add up by XOR.
+    struct Region {
+        LineSet Lines;
+        std::uint64_t Hash = 0;
+    };
+    std::vector<Region> Split(const BoxGraph& g, const LineSet& lines) const;
+    // The value of one region (no box on offer in it); -1 gave up.
+    int Grundy(const BoxGraph& g, Position& p, const Region& region);
+    // The value of several, XOR-ed; -1 gave up.
+    int SumOf(const BoxGraph& g, Position& p, const std::vector<Region>& regions);
+    // After a move: takes what may be taken (pushing the lines on `drawn`);
+    // false when the taker could decline a chain (the move was loony).
+    bool TakeOffers(const BoxGraph& g, Position& p, std::vector<int>& drawn) const;
+    std::vector<std::uint64_t> zobrist_;
+    std::unordered_map<std::uint64_t, bool> wins_;
+    std::unordered_map<std::uint64_t, std::int8_t> grundy_;
+    long winBudget_ = 0;
+
     int Solve(std::vector<Arm>& arms);
     static void Normalise(std::vector<Arm>& arms);
     static std::vector<std::vector<Arm>> Groups(const std::vector<Arm>& arms);

@@ -138,6 +138,40 @@ private slots:
         QVERIFY(compared >= 60);
     }
 
+    // Whole positions, safe lines and boxes on offer included: the player
+    // to move wins exactly when the brute-force game says so.
+    void anyPositionAgainstBruteForce()
+    {
+        int wins = 0;
+        int compared = 0;
+        for (const auto& [size, free] : {std::pair{4, 20}, std::pair{4, 16}, std::pair{5, 20}, std::pair{5, 17}}) {
+            Nimstring nimstring;  // one memo across positions, as in a search
+            for (unsigned seed = 1; seed <= 40; ++seed) {
+                const GameState s = SampledPosition(size, seed, free);
+                const BoxGraph g(size);
+                const Position p = PositionOf(g, s);
+                const std::optional<bool> wins1 = nimstring.MoverWins(g, p, -1);
+                QVERIFY(wins1.has_value());
+                BruteNimstring brute(g, p);
+                QVERIFY2(*wins1 == brute.MoverWins(),
+                         qPrintable(QString("size %1, %2 free, seed %3").arg(size).arg(free).arg(seed)));
+                wins += *wins1 ? 1 : 0;
+                ++compared;
+            }
+        }
+        // Both outcomes must occur, or the comparison shows little.
+        QVERIFY(wins > compared / 5 && wins < compared * 4 / 5);
+    }
+
+    void moverWinsGivesUpOnItsBudget()
+    {
+        const BoxGraph g(6);
+        GameState empty;
+        empty.GridSize = 6;
+        Nimstring nimstring;
+        QVERIFY(!nimstring.MoverWins(g, PositionOf(g, empty), 50).has_value());
+    }
+
     void notLoony()
     {
         // A box on offer, or a safe line left: no Nimstring value of this kind.
