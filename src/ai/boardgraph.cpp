@@ -185,4 +185,16 @@ Position PositionOf(const BoxGraph& g, const GameState& state)
     return PositionFromFree(g, free);
 }
 
+std::vector<std::uint64_t> ZobristKeys(int lineCount, std::uint64_t seed)
+{
+    std::vector<std::uint64_t> keys(static_cast<std::size_t>(lineCount));
+    for (std::uint64_t& key : keys) {
+        std::uint64_t z = (seed += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        key = z ^ (z >> 31);
+    }
+    return keys;
+}
+
 }  // namespace tessary

@@ -99,4 +99,8 @@ struct Position {
 Position PositionOf(const BoxGraph& g, const GameState& state);
 Position PositionFromFree(const BoxGraph& g, const LineSet& free);
 
+// One pseudo-random key per line (SplitMix64 from `seed`), for signatures of
+// free-line sets: the same seed gives the same keys.
+std::vector<std::uint64_t> ZobristKeys(int lineCount, std::uint64_t seed);
+
 }  // namespace tessary

@@ -246,14 +246,7 @@ std::optional<bool> Nimstring::MoverWins(const BoxGraph& g, const Position& p, l
 {
     if (zobrist_.size() != static_cast<std::size_t>(g.LineCount())) {
         // Keys for the free-line sets (the board size changed, or first use).
-        std::uint64_t state = 0x5EED5A1ULL;
-        zobrist_.resize(static_cast<std::size_t>(g.LineCount()));
-        for (std::uint64_t& z : zobrist_) {
-            std::uint64_t k = (state += 0x9E3779B97F4A7C15ULL);
-            k = (k ^ (k >> 30)) * 0xBF58476D1CE4E5B9ULL;
-            k = (k ^ (k >> 27)) * 0x94D049BB133111EBULL;
-            z = k ^ (k >> 31);
-        }
+        zobrist_ = ZobristKeys(g.LineCount(), 0x5EED5A1ULL);
         wins_.clear();
         grundy_.clear();
     }
@@ -288,13 +281,12 @@ int Nimstring::Wins(const BoxGraph& g, Position& p, std::uint64_t hash)
                 after ^= zobrist_[static_cast<std::size_t>(line)];
             w = Wins(g, p, after);
         }
-        for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
-            p.Undraw(g, *it);
+        UndrawAll(g, p, drawn);
         return w;
     }
     if (const auto it = wins_.find(hash); it != wins_.end())
         return it->second ? 1 : 0;
-    if ((winBudget_ >= 0 && winBudget_-- == 0) || ((made_ & 15) == 15 && stop_ && stop_()))
+    if (OutOfWork())
         return -1;
 
     // Parts of the board that share no box are played apart: their values
@@ -367,6 +359,17 @@ std::vector<Nimstring::Region> Nimstring::Split(const BoxGraph& g, const LineSet
     return regions;
 }
 
+bool Nimstring::OutOfWork()
+{
+    return (winBudget_ >= 0 && winBudget_-- == 0) || ((made_ & 15) == 15 && stop_ && stop_());
+}
+
+void Nimstring::UndrawAll(const BoxGraph& g, Position& p, const std::vector<int>& drawn)
+{
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
+        p.Undraw(g, *it);
+}
+
 int Nimstring::SumOf(const BoxGraph& g, Position& p, const std::vector<Region>& regions)
 {
     int sum = 0;
@@ -406,7 +409,7 @@ int Nimstring::Grundy(const BoxGraph& g, Position& p, const Region& region)
 {
     if (const auto it = grundy_.find(region.Hash); it != grundy_.end())
         return it->second;
-    if ((winBudget_ >= 0 && winBudget_-- == 0) || ((made_ & 15) == 15 && stop_ && stop_()))
+    if (OutOfWork())
         return -1;
     // The mex over every move that is not loony; a handout counts as the
     // position after the taker has taken it (the taker then moves).
@@ -429,8 +432,7 @@ int Nimstring::Grundy(const BoxGraph& g, Position& p, const Region& region)
             else if (v < 64)
                 seen |= std::uint64_t{1} << v;
         }
-        for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
-            p.Undraw(g, *it);
+        UndrawAll(g, p, drawn);
     });
     if (gaveUp)
         return -1;

@@ -53,8 +53,7 @@ public:
     // Whether the player to move wins the Nimstring game from any position
     // (safe lines left, boxes on offer): nothing when it would take more
     // than `budget` new positions. Safe lines and handouts are the moves;
-    // a player offered a chain that can be declined wins, and so does a
-    // player in a loony network of value other than zero.
+    // a player offered a chain that can be declined wins.
     std::optional<bool> MoverWins(const BoxGraph& g, const Position& p, long budget);
 
     // Memo entries made by all calls so far (the work done, for the clock).
@@ -77,6 +76,10 @@ private:
     // After a move: takes what may be taken (pushing the lines on `drawn`);
     // false when the taker could decline a chain (the move was loony).
     bool TakeOffers(const BoxGraph& g, Position& p, std::vector<int>& drawn) const;
+    static void UndrawAll(const BoxGraph& g, Position& p, const std::vector<int>& drawn);
+    // Spends one entry of the budget; true when none is left or the stop
+    // function says so.
+    bool OutOfWork();
     std::vector<std::uint64_t> zobrist_;
     std::unordered_map<std::uint64_t, bool> wins_;
     std::unordered_map<std::uint64_t, std::int8_t> grundy_;

@@ -35,13 +35,6 @@ constexpr double ExactFirstShare = 0.5;
 constexpr int ExactFirstLinesLong = 36;
 constexpr double ExactFirstShareLong = 0.8;
 
-std::uint64_t SplitMix(std::uint64_t& state)
-{
-    std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-}
 }  // namespace
 
 SearchTable::SearchTable(int bits)
@@ -127,10 +120,7 @@ Searcher::Searcher(const BoxGraph& graph, const Position& root, const std::atomi
 
 void Searcher::Prepare(bool newGeneration)
 {
-    std::uint64_t seed = 0x7E55A27ULL;
-    zobrist_.resize(static_cast<std::size_t>(g_.LineCount()));
-    for (std::uint64_t& z : zobrist_)
-        z = SplitMix(seed);
+    zobrist_ = ZobristKeys(g_.LineCount(), 0x7E55A27ULL);
     p_.Free.ForEach([this](int line) { hash_ ^= zobrist_[static_cast<std::size_t>(line)]; });
     for (int i = 0; i < g_.LineCount(); ++i)
         byCentre_.push_back(i);
