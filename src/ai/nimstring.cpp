@@ -244,6 +244,21 @@ int Nimstring::Solve(std::vector<Arm>& arms)
 
 std::optional<bool> Nimstring::MoverWins(const BoxGraph& g, const Position& p, long budget)
 {
+    if (g.LineCount() <= WordNimstring::MaxLines) {
+        if (!word_ || wordGrid_ != g.GridSize()) {
+            word_ = std::make_unique<WordNimstring>(g);
+            wordGrid_ = g.GridSize();
+        }
+        const int w = word_->MoverWins(p.Free.W[0], budget, stop_);
+        if (w < 0)
+            return std::nullopt;
+        return w == 1;
+    }
+    return MoverWinsGeneral(g, p, budget);
+}
+
+std::optional<bool> Nimstring::MoverWinsGeneral(const BoxGraph& g, const Position& p, long budget)
+{
     if (zobrist_.size() != static_cast<std::size_t>(g.LineCount())) {
         // Keys for the free-line sets (the board size changed, or first use).
         zobrist_ = ZobristKeys(g.LineCount(), 0x5EED5A1ULL);

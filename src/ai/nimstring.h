@@ -20,12 +20,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "ai/boardgraph.h"
+#include "ai/wordnimstring.h"
 
 namespace tessary {
 
@@ -56,8 +58,12 @@ public:
     // a player offered a chain that can be declined wins.
     std::optional<bool> MoverWins(const BoxGraph& g, const Position& p, long budget);
 
+    // The same on the general solver even where the board fits a machine
+    // word (for tests: the two must agree).
+    std::optional<bool> MoverWinsGeneral(const BoxGraph& g, const Position& p, long budget);
+
     // Memo entries made by all calls so far (the work done, for the clock).
-    std::uint64_t EntriesMade() const { return made_; }
+    std::uint64_t EntriesMade() const { return made_ + (word_ ? word_->EntriesMade() : 0); }
 
 private:
     // 1 win, 0 loss, -1 gave up; `hash` the free lines' signature.
@@ -92,6 +98,9 @@ private:
     long budget_ = 0;
     std::uint64_t made_ = 0;
     std::function<bool()> stop_;
+    // Boards of at most 64 lines: the word solver, made for the board in use.
+    std::unique_ptr<WordNimstring> word_;
+    int wordGrid_ = 0;
     bool gaveUp_ = false;
     std::unordered_map<std::string, int> memo_;
 };

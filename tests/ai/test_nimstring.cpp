@@ -139,22 +139,26 @@ private slots:
     }
 
     // Whole positions, safe lines and boxes on offer included: the player
-    // to move wins exactly when the brute-force game says so.
+    // to move wins exactly when the brute-force game says so, on the
+    // machine-word solver (boards of 64 lines or fewer) and the general one.
     void anyPositionAgainstBruteForce()
     {
         int wins = 0;
         int compared = 0;
-        for (const auto& [size, free] : {std::pair{4, 20}, std::pair{4, 16}, std::pair{5, 20}, std::pair{5, 17}}) {
+        for (const auto& [size, free] :
+             {std::pair{4, 20}, std::pair{4, 16}, std::pair{5, 20}, std::pair{5, 17}, std::pair{6, 18}}) {
             Nimstring nimstring;  // one memo across positions, as in a search
             for (unsigned seed = 1; seed <= 40; ++seed) {
                 const GameState s = SampledPosition(size, seed, free);
                 const BoxGraph g(size);
                 const Position p = PositionOf(g, s);
                 const std::optional<bool> wins1 = nimstring.MoverWins(g, p, -1);
-                QVERIFY(wins1.has_value());
+                const std::optional<bool> general = nimstring.MoverWinsGeneral(g, p, -1);
+                QVERIFY(wins1.has_value() && general.has_value());
                 BruteNimstring brute(g, p);
-                QVERIFY2(*wins1 == brute.MoverWins(),
-                         qPrintable(QString("size %1, %2 free, seed %3").arg(size).arg(free).arg(seed)));
+                const QString where = QString("size %1, %2 free, seed %3").arg(size).arg(free).arg(seed);
+                QVERIFY2(*wins1 == brute.MoverWins(), qPrintable(where));
+                QVERIFY2(*general == *wins1, qPrintable(where));
                 wins += *wins1 ? 1 : 0;
                 ++compared;
             }

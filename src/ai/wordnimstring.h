@@ -1,0 +1,87 @@
+// The whole position's Nimstring game on boards of at most 64 lines (6 x 6
+// and smaller), with every set of lines one machine word: drawing a line,
+// counting a box's free sides, splitting the board into parts and the memo
+// key are each a few instructions, where the general solver (nimstring.h)
+// copies line sets and walks the board graph.
+//
+// The game is the one Nimstring::MoverWins describes: the moves are safe
+// lines and handouts, the taker takes what may be taken and moves on, and a
+// chain the taker could decline is a win for the taker (so a loony move is
+// never counted). Parts of the board that share no box are separate games
+// whose values add up by XOR.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "ai/boardgraph.h"
+
+namespace tessary {
+
+class WordNimstring {
+public:
+    static constexpr int MaxLines = 64;
+
+    // `g` must have at most MaxLines lines. The memo holds up to
+    // 2^memoBits entries (9 bytes each) and is made on first use.
+    explicit WordNimstring(const BoxGraph& g, int memoBits = 18);
+
+    // Whether the player to move wins from the free lines `free` (bit i:
+    // line i), boxes on offer included: 1 wins, 0 loses, -1 gave up after
+    // `budget` new memo entries (negative: no limit) or when `stop` (may be
+    // empty; asked every 16 new entries) says so.
+    int MoverWins(std::uint64_t free, long budget, const std::function<bool()>& stop = {});
+
+    std::uint64_t EntriesMade() const { return made_; }
+
+private:
+    static constexpr std::uint8_t Empty = 0xFF;
+    // A position known to be a win whose exact value was not worked out.
+    static constexpr std::uint8_t WinOnly = 0xFE;
+    static constexpr int GaveUp = -1;
+
+    // Without a popcount instruction in the baseline x86-64, a loop over at
+    // most four bits is faster than the library's popcount.
+    int FreeSides(std::uint64_t free, int box) const
+    {
+        int n = 0;
+        for (std::uint64_t s = free & sides_[static_cast<std::size_t>(box)]; s; s &= s - 1)
+            ++n;
+        return n;
+    }
+    int Across(int line, int box) const;
+    // Takes what may be taken from `free` after `drawn` was drawn (-1: look
+    // at every box); false when the taker could decline a chain (the move
+    // that made the offer was loony).
+    bool TakeOffers(std::uint64_t& free, int drawn) const;
+    bool Declinable(std::uint64_t free, int box, int take) const;
+    // The parts of `lines` that share no box; returns how many.
+    int Split(std::uint64_t lines, std::uint64_t* parts) const;
+
+    int Wins(std::uint64_t free);
+    int Grundy(std::uint64_t part);       // one part (no box on offer)
+    int ValueOfSum(std::uint64_t lines);  // any set, split into parts
+    bool OutOfWork();
+
+    std::uint8_t Probe(std::uint64_t key) const;
+    void Store(std::uint64_t key, std::uint8_t value);
+
+    int boxCount_ = 0;
+    std::vector<std::uint64_t> sides_;     // per box, its four lines
+    std::vector<std::array<int, 2>> boxes_;  // per line, its boxes (Ground at the border)
+    std::vector<std::uint64_t> touching_;  // per line, the lines that share a box with it
+
+    int memoBits_;
+    std::size_t memoCount_ = 0;
+    std::vector<std::uint64_t> keys_;
+    std::vector<std::uint8_t> values_;
+
+    long budget_ = -1;
+    std::uint64_t made_ = 0;
+    const std::function<bool()>* stop_ = nullptr;  // the running call's
+};
+
+}  // namespace tessary
