@@ -4,9 +4,9 @@
 // positions where the move at the budget is optimal, and the average loss
 // in boxes where it is not.
 //
-//   expert_reference [--budget MS] [--set FILE] [--seed S] [--helpers N]
+//   expert_reference [--budget MS] [--set FILE] [--seed S] [--helpers N] [--no-nimstring-root]
 //   expert_reference --solve [--max-free N] [--set FILE]
-//   expert_reference --depth D [--set FILE]
+//   expert_reference --depth D [--nimstring-root] [--set FILE]
 //   expert_reference --loony [--set FILE]
 //   expert_reference --control [--free N] [--set FILE]
 //
@@ -22,6 +22,9 @@
 // line is searched D turn-passing lines deep and the best kept, so the
 // share of positions where that line keeps the exact value judges the
 // evaluation at the depth limit alone, the same on any machine.
+// --no-nimstring-root plays the Expert without its root filter (the lines
+// that lose the Nimstring game dropped near the end); --nimstring-root adds
+// that filter, with no clock, to --depth.
 // --loony judges who gets control in loony positions with junctions: from
 // each position at 40 free lines, three games of random safe lines until
 // none is left; each loony position reached with a junction box is solved
@@ -92,7 +95,7 @@ int SolveAll(const std::vector<referee::ReferencePosition>& set, int maxFree)
 
 // The share of positions where the line best at a fixed depth keeps the
 // exact value.
-int FixedDepth(const std::vector<referee::ReferencePosition>& set, int depth)
+int FixedDepth(const std::vector<referee::ReferencePosition>& set, int depth, bool nimstringRoot)
 {
     std::map<int, std::pair<int, int>> byFree;  // kept, positions
     std::map<int, int> lost;
@@ -103,7 +106,24 @@ int FixedDepth(const std::vector<referee::ReferencePosition>& set, int depth)
         Searcher searcher(graph, PositionOf(graph, state), {}, 0, table);
         int bestLine = -1;
         int bestValue = -1000;
-        for (const int line : searcher.RootMoves()) {
+        std::vector<int> moves = searcher.RootMoves();
+        if (nimstringRoot) {
+            // The root filter as the Expert uses it, with no clock.
+            static Nimstring ns(22);
+            const Position p = PositionOf(graph, state);
+            if (ns.MoverWins(graph, p, -1).value_or(false)) {
+                std::vector<int> winning;
+                for (const int line : moves) {
+                    Position q = p;
+                    const bool again = q.Draw(graph, line) > 0;
+                    if (ns.MoverWins(graph, q, -1) == again)
+                        winning.push_back(line);
+                }
+                if (!winning.empty())
+                    moves = winning;
+            }
+        }
+        for (const int line : moves) {
             bool exact = false;
             const int v = searcher.ValueAtDepth(line, depth, exact);
             if (v > bestValue) {
@@ -184,21 +204,31 @@ int ControlJudgement(const std::vector<referee::ReferencePosition>& set)
         std::uint64_t Entries = 0;
     };
     std::map<int, Row> rows;
+    // One solver for the whole set, its memo made and faulted in before
+    // the first timing (a game keeps its memo the same way).
+    Nimstring nimstring(24);
+    if (!set.empty()) {
+        const BoxGraph graph(set.front().State().GridSize);
+        GameState empty;
+        empty.GridSize = graph.GridSize();
+        nimstring.MoverWins(graph, PositionOf(graph, empty), 1);
+    }
     for (const referee::ReferencePosition& r : set) {
         const GameState state = r.State();
         const BoxGraph graph(state.GridSize);
         const Position p = PositionOf(graph, state);
         Row& row = rows[r.Free];
         ++row.Positions;
-        Nimstring nimstring;
+        const std::uint64_t entriesBefore = nimstring.EntriesMade();
         const auto start = std::chrono::steady_clock::now();
-        const std::optional<bool> wins = nimstring.MoverWins(graph, p, 2'000'000);
+        const std::optional<bool> wins = nimstring.MoverWins(graph, p, 20'000'000);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         row.Ms += ms;
         row.MaxMs = std::max(row.MaxMs, ms);
-        row.Entries += nimstring.EntriesMade();
+        const std::uint64_t entries = nimstring.EntriesMade() - entriesBefore;
+        row.Entries += entries;
         std::fprintf(stderr, "%d free: %s in %.1f ms, %llu entries\n", r.Free, !wins ? "gave up" : *wins ? "win" : "loss", ms,
-                     static_cast<unsigned long long>(nimstring.EntriesMade()));
+                     static_cast<unsigned long long>(entries));
         if (!wins)
             continue;
         ++row.Solved;
@@ -210,7 +240,7 @@ int ControlJudgement(const std::vector<referee::ReferencePosition>& set)
         p.Free.ForEach([&](int line) {
             Position q = p;
             const bool again = q.Draw(graph, line) > 0;
-            const std::optional<bool> next = nimstring.MoverWins(graph, q, 2'000'000);
+            const std::optional<bool> next = nimstring.MoverWins(graph, q, 20'000'000);
             if (!next || *next != again)
                 return;
             const std::optional<int> v = r.ValueOf(graph.Line(line).Ref);
@@ -251,6 +281,7 @@ int main(int argc, char** argv)
     int depth = 0;
     int maxFree = 1000;
     int onlyFree = 0;
+    std::optional<bool> rootFilter;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--budget" && i + 1 < argc)
@@ -267,6 +298,8 @@ int main(int argc, char** argv)
             loony = true;
         else if (arg == "--control")
             control = true;
+        else if (arg == "--nimstring-root" || arg == "--no-nimstring-root")
+            rootFilter = arg == "--nimstring-root";
         else if (arg == "--free" && i + 1 < argc)
             onlyFree = std::atoi(argv[++i]);
         else if (arg == "--max-free" && i + 1 < argc)
@@ -274,7 +307,7 @@ int main(int argc, char** argv)
         else if (arg == "--seed" && i + 1 < argc)
             seed = std::strtoul(argv[++i], nullptr, 10);
         else {
-            std::fprintf(stderr, "usage: %s [--budget MS] [--set FILE] [--seed S] [--helpers N] [--free N] | --solve [--max-free N] | --depth D | --loony | --control\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--budget MS] [--set FILE] [--seed S] [--helpers N] [--free N] [--[no-]nimstring-root] | --solve [--max-free N] | --depth D | --loony | --control\n", argv[0]);
             return 1;
         }
     }
@@ -291,8 +324,11 @@ int main(int argc, char** argv)
         return LoonyJudgement(set);
     if (control)
         return ControlJudgement(set);
+    // The Expert plays with its root filter; the fixed-depth measure of the
+    // evaluation goes without unless asked.
     if (depth > 0)
-        return FixedDepth(set, depth);
+        return FixedDepth(set, depth, rootFilter.value_or(false));
+    const bool nimstringRoot = rootFilter.value_or(true);
     std::printf("Expert at %.0f ms a move (%d helper threads) on %zu reference positions from %s\n", budgetMs, helpers,
                 set.size(), path.c_str());
     std::map<int, Tally> byFree;
@@ -300,6 +336,7 @@ int main(int argc, char** argv)
     for (const referee::ReferencePosition& p : set) {
         ExpertMemory memory;  // a fresh table, made before the clock starts
         memory.SetHelpers(helpers);
+        memory.SetRootNimstring(nimstringRoot);
         double ms = 0;
         const LineRef line = ExpertMove(p.State(), rng, budgetMs, ms, &memory);
         const std::optional<int> v = p.ValueOf(line);

@@ -32,15 +32,18 @@ struct Timed {
 };
 
 // ChooseExpertLine's work, with the searcher's figures.
-Timed TimedExpertMove(const GameState& s, std::mt19937_64& rng, double budgetMs, SearchTable* kept, int helpers)
+Timed TimedExpertMove(const GameState& s, std::mt19937_64& rng, double budgetMs, ExpertMemory* kept, int helpers)
 {
+    if (kept)
+        kept->Reserve(s.GridSize);  // outside the clock, as the game does
     const double start = NowMs();
     const BoxGraph graph(s.GridSize);
     const Position position = PositionOf(graph, s);
     std::optional<Searcher> searcher;
-    if (kept)
-        searcher.emplace(graph, position, NowMs, start + budgetMs, *kept);
-    else
+    if (kept) {
+        searcher.emplace(graph, position, NowMs, start + budgetMs, kept->Table(s.GridSize));
+        searcher->SetRootNimstring(kept->RootNimstring(s.GridSize));
+    } else
         searcher.emplace(graph, position, NowMs, start + budgetMs);
     searcher->SetHelpers(helpers);
     const SearchOutcome out
@@ -99,9 +102,9 @@ int main(int argc, char** argv)
         std::uint64_t nodes = 0;
         long depths = 0;
         int exactMoves = 0;
-        std::optional<SearchTable> kept;
+        std::optional<ExpertMemory> kept;
         if (!fresh)
-            kept.emplace(ExpertMemory::DefaultTableBits);  // made outside the clock, as the game does
+            kept.emplace();
         for (int game = 0; game < games; ++game) {
             GameState s = EmptyBoard(row.GridSize);
             bool expertToMove = game % 2 == 0;

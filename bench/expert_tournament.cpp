@@ -4,7 +4,7 @@
 // the Expert's win rates (and its score against itself).
 //
 //   expert_tournament [--games N] [--budget MS] [--size N | --sizes 6,8,10,12] [--seed S]
-//                     [--only standard|rulebot|self4x] [--fresh] [--helpers N] [--record FILE]
+//                     [--only standard|rulebot|self4x|previous] [--fresh] [--helpers N] [--record FILE]
 //   expert_tournament --check-bot
 //
 // --games is the number of games against each opponent (default 200, made
@@ -180,7 +180,7 @@ int main(int argc, char** argv)
         else {
             std::fprintf(stderr,
                          "usage: %s [--games N] [--budget MS] [--size N | --sizes 6,8,10,12] [--seed S]"
-                         " [--only standard|rulebot|self4x] [--fresh] [--helpers N] [--record FILE] | --check-bot\n",
+                         " [--only standard|rulebot|self4x|previous] [--fresh] [--helpers N] [--record FILE] | --check-bot\n",
                          argv[0]);
             return 1;
         }
@@ -195,6 +195,18 @@ int main(int argc, char** argv)
             Match("Standard", StandardMove, o);
         if (only.empty() || only == "rulebot")
             Match("rule bot", RuleBotMove, o);
+        if (only == "previous") {
+            // The Expert without its root Nimstring filter, at the same
+            // budget: what the filter is worth in whole games.
+            ExpertMemory previous;
+            previous.SetHelpers(o.Helpers);
+            previous.SetRootNimstring(false);
+            const Bot before = [&](const GameState& s, std::mt19937_64& rng) {
+                double ms = 0;
+                return ExpertMove(s, rng, o.BudgetMs, ms, o.Fresh ? nullptr : &previous);
+            };
+            Match("itself without the Nimstring root filter", before, o);
+        }
         if (only == "self4x") {
             // The stronger sparring partner: the same Expert with four times the time.
             // Its table is kept for the whole match (a fresh one each game would do too).

@@ -4,11 +4,16 @@
 #include <vector>
 
 #include "ai/boardgraph.h"
+#include "ai/nimstring.h"
 #include "ai/search.h"
 
 namespace tessary {
 
 namespace {
+// The root filter's Nimstring memo: 2^20 entries of 9 bytes. At 40 free
+// lines on 6 x 6 a position takes about 230,000 on average.
+constexpr int RootNimstringMemoBits = 20;
+
 // A line that completes a box if there is one, else one that offers none,
 // else any; at random within the best kind.
 int QuickLine(const BoxGraph& graph, const Position& position, const UniformSource& random)
@@ -45,6 +50,21 @@ void ExpertMemory::Reserve(int gridSize)
     const int bits = std::clamp(lines, 10, maxBits_);
     if (!table_ || table_->Bits() < bits)
         table_ = std::make_unique<SearchTable>(bits);
+    if (lines <= WordNimstring::MaxLines) {
+        // The solver's memo is made for the board (and its pages faulted
+        // in) here, outside any move's budget: a call with no work to do
+        // is enough, and costs nothing once it is made.
+        if (!nimstring_)
+            nimstring_ = std::make_unique<Nimstring>(RootNimstringMemoBits);
+        const BoxGraph graph(gridSize);
+        nimstring_->MoverWins(graph, Position{}, 0);
+    }
+}
+
+Nimstring* ExpertMemory::RootNimstring(int gridSize)
+{
+    Reserve(gridSize);
+    return rootNimstring_ && 2 * gridSize * (gridSize - 1) <= WordNimstring::MaxLines ? nimstring_.get() : nullptr;
 }
 
 SearchTable& ExpertMemory::Table(int gridSize)
@@ -84,6 +104,7 @@ std::optional<LineRef> Choose(const GameState& state, const ExpertBudget& budget
     if (memory) {
         searcher.emplace(graph, position, nowMs, budget.DeadlineMs, memory->Table(state.GridSize));
         searcher->SetHelpers(memory->Helpers());
+        searcher->SetRootNimstring(memory->RootNimstring(state.GridSize));
     } else
         searcher.emplace(graph, position, nowMs, budget.DeadlineMs);
     const SearchOutcome outcome = searcher->Choose(random);

@@ -11,6 +11,7 @@
 
 namespace tessary {
 
+class Nimstring;
 class SearchTable;
 
 // Milliseconds on a monotonic clock the caller owns. The chooser stops its
@@ -34,7 +35,8 @@ std::optional<LineRef> ChooseExpertLine(const GameState& state, const ExpertBudg
 
 // What the Expert keeps from one move to the next: its search table, whose
 // entries stay true for the whole game (they depend on the free lines only)
-// and whose pages are faulted in once instead of on every move. One per
+// and whose pages are faulted in once instead of on every move, and on
+// small boards the Nimstring solver's memo. One per
 // game or engine session, used by one thread at a time. The table is made
 // on first use, sized for the board (small boards need little); Reserve()
 // makes it ahead, outside any move's budget.
@@ -49,17 +51,26 @@ public:
     // one: on two cores the Expert then reaches further in the same time.
     void SetHelpers(int count) { helpers_ = count; }
     int Helpers() const { return helpers_; }
+    // Whether the search drops, near the end, the lines that lose the
+    // Nimstring game (on by default; off for benchmarks against the Expert
+    // without it).
+    void SetRootNimstring(bool on) { rootNimstring_ = on; }
     ~ExpertMemory();
     ExpertMemory(const ExpertMemory&) = delete;
     ExpertMemory& operator=(const ExpertMemory&) = delete;
 
     void Reserve(int gridSize);
     SearchTable& Table(int gridSize);
+    // The Nimstring solver whose memo the search's root filter keeps
+    // (boards of 6 x 6 and smaller; null on bigger ones).
+    Nimstring* RootNimstring(int gridSize);
 
 private:
     int maxBits_;
     int helpers_ = 0;
+    bool rootNimstring_ = true;
     std::unique_ptr<SearchTable> table_;
+    std::unique_ptr<Nimstring> nimstring_;
 };
 
 // The same choice, on the table `memory` keeps from earlier moves.

@@ -246,7 +246,7 @@ std::optional<bool> Nimstring::MoverWins(const BoxGraph& g, const Position& p, l
 {
     if (g.LineCount() <= WordNimstring::MaxLines) {
         if (!word_ || wordGrid_ != g.GridSize()) {
-            word_ = std::make_unique<WordNimstring>(g);
+            word_ = std::make_unique<WordNimstring>(g, wordMemoBits_);
             wordGrid_ = g.GridSize();
         }
         const int w = word_->MoverWins(p.Free.W[0], budget, stop_);
@@ -255,6 +255,25 @@ std::optional<bool> Nimstring::MoverWins(const BoxGraph& g, const Position& p, l
         return w == 1;
     }
     return MoverWinsGeneral(g, p, budget);
+}
+
+std::optional<std::vector<int>> Nimstring::WinningLines(const BoxGraph& g, const Position& p,
+                                                        const std::vector<int>& lines, long budget)
+{
+    const std::optional<bool> wins = MoverWins(g, p, budget);
+    if (!wins || !*wins)
+        return std::nullopt;
+    std::vector<int> winning;
+    for (const int line : lines) {
+        Position q = p;
+        const bool again = q.Draw(g, line) > 0;
+        const std::optional<bool> next = MoverWins(g, q, budget);
+        if (!next)
+            return std::nullopt;
+        if (*next == again)
+            winning.push_back(line);
+    }
+    return winning;
 }
 
 std::optional<bool> Nimstring::MoverWinsGeneral(const BoxGraph& g, const Position& p, long budget)

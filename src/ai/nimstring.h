@@ -33,6 +33,9 @@ namespace tessary {
 
 class Nimstring {
 public:
+    // `wordMemoBits`: the word solver's memo size (see WordNimstring).
+    explicit Nimstring(int wordMemoBits = 18) : wordMemoBits_(wordMemoBits) {}
+
     // The value of a position with no safe line and no box on offer;
     // nothing when working it out would take more than `budget` new memo
     // entries (a network with very many short arms).
@@ -57,6 +60,14 @@ public:
     // than `budget` new positions. Safe lines and handouts are the moves;
     // a player offered a chain that can be declined wins.
     std::optional<bool> MoverWins(const BoxGraph& g, const Position& p, long budget);
+
+    // Of `lines` (free in `p`), those after which the player who drew
+    // them still wins the Nimstring game (completing a box, they move
+    // again). Nothing when the solver gives up (the budget counts per call,
+    // as in MoverWins, and the stop function) or when the mover loses the
+    // position itself: then no line wins, and none is worth preferring.
+    std::optional<std::vector<int>> WinningLines(const BoxGraph& g, const Position& p, const std::vector<int>& lines,
+                                                 long budget);
 
     // The same on the general solver even where the board fits a machine
     // word (for tests: the two must agree).
@@ -101,6 +112,7 @@ private:
     // Boards of at most 64 lines: the word solver, made for the board in use.
     std::unique_ptr<WordNimstring> word_;
     int wordGrid_ = 0;
+    int wordMemoBits_;
     bool gaveUp_ = false;
     std::unordered_map<std::string, int> memo_;
 };

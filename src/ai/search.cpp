@@ -34,6 +34,14 @@ constexpr double ExactFirstShare = 0.5;
 // positions about the same, 0.9 against 1.0 boxes).
 constexpr int ExactFirstLinesLong = 36;
 constexpr double ExactFirstShareLong = 0.8;
+// The root's Nimstring filter: tried with this many free lines, with this
+// share of the time. In 6 x 6 games it finished in nearly every position up
+// to 39 free lines and in none from 42 (a memo kept from move to move); on
+// the reference positions at 40 free lines it kept the exact value in 52-57%
+// against 40-44% without, at 36 in 95-96% against 91-93% (0.7 of the time:
+// 51-56%; 0.9: 51%).
+constexpr std::pair<int, int> NimstringRootLines{36, 40};
+constexpr double NimstringRootShare = 0.8;
 
 }  // namespace
 
@@ -637,11 +645,15 @@ SearchOutcome Searcher::Choose(const std::function<double()>& uniform)
         t.join();
     // A helper that proved the value, or finished a deeper iteration, knows
     // better than the main search.
+    // (A deeper iteration's line counts only if the main search kept it:
+    // the helpers search every line, the main one may have dropped those
+    // that give control away.)
     for (const SearchOutcome& h : helped) {
         out.Nodes += h.Nodes;
         if (h.Line < 0 || out.Exact)
             continue;
-        if (h.Exact || h.Depth > out.Depth) {
+        const bool kept = std::find(moves.begin(), moves.end(), h.Line) != moves.end();
+        if (h.Exact || (h.Depth > out.Depth && kept)) {
             out.Line = h.Line;
             out.Value = h.Value;
             out.Exact = h.Exact;
@@ -651,10 +663,32 @@ SearchOutcome Searcher::Choose(const std::function<double()>& uniform)
     return out;
 }
 
+std::vector<int> Searcher::NimstringWinning(const std::vector<int>& moves, double deadline)
+{
+    if (!rootNimstring_ || g_.LineCount() > WordNimstring::MaxLines || p_.Offered > 0 || moves.size() < 2)
+        return moves;
+    rootNimstring_->SetStop([this, deadline] {
+        return (stop_ && stop_->load(std::memory_order_relaxed)) || (now_ && now_() >= deadline);
+    });
+    const std::optional<std::vector<int>> winning = rootNimstring_->WinningLines(g_, p_, moves, -1);
+    rootNimstring_->SetStop({});
+    return winning && !winning->empty() ? *winning : moves;
+}
+
 SearchOutcome Searcher::ChooseAlone(std::vector<int>& moves)
 {
     SearchOutcome out;
     out.Line = moves.front();
+    std::vector<int> all;
+    if (rootNimstring_ && now_ && p_.FreeCount >= NimstringRootLines.first
+        && p_.FreeCount <= NimstringRootLines.second) {
+        // Where the exact search rarely finishes, who gets control decides
+        // most: a line that gives it away is not searched (the exact search
+        // below still tries every line).
+        all = moves;
+        moves = NimstringWinning(moves, now_() + (deadline_ - now_()) * NimstringRootShare);
+        out.Line = moves.front();
+    }
     if (p_.FreeCount <= ExactFirstLines) {
         // Near the end an unlimited search often finishes sooner than the
         // deepening would: try it with part of the time. What it leaves in
@@ -663,7 +697,8 @@ SearchOutcome Searcher::ChooseAlone(std::vector<int>& moves)
         if (now_)
             deadline_ = now_() + (deadline_ - now_())
                     * (p_.FreeCount <= ExactFirstLinesLong ? ExactFirstShareLong : ExactFirstShare);
-        const bool done = SearchRoot(Infinity, moves, out);
+        // Every line: a value proved here is the position's own.
+        const bool done = SearchRoot(Infinity, all.empty() ? moves : all, out);
         deadline_ = deadline;
         if (done) {
             out.Nodes = nodes_;

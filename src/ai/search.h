@@ -146,6 +146,14 @@ public:
     // after they have stopped. Only on a clock; 0 (the default) is none.
     void SetHelpers(int count) { helpers_ = count; }
 
+    // A Nimstring solver kept from move to move (its memo is what makes it
+    // fast enough): before deepening, Choose keeps only the root's lines
+    // that win the Nimstring game when the mover wins it, if the solver
+    // proves that within its share of the clock. Only on boards the word
+    // solver takes (6 x 6 and smaller), and only when the search does not
+    // finish exactly first. Null (the default): every line is searched.
+    void SetRootNimstring(Nimstring* nimstring) { rootNimstring_ = nimstring; }
+
 private:
     // A helper: searches `root` on `table` with the main search's
     // generation until `stop` is set.
@@ -153,6 +161,9 @@ private:
              std::uint8_t generation);
     void RunHelper(int index, std::vector<int> moves, SearchOutcome& out);
     SearchOutcome ChooseAlone(std::vector<int>& moves);
+    // The lines of `moves` that keep the Nimstring game won, when the mover
+    // wins it and the solver says so by `deadline`; else `moves` as given.
+    std::vector<int> NimstringWinning(const std::vector<int>& moves, double deadline);
     using Entry = SearchTable::Entry;
     static constexpr std::uint8_t ExactDepth = SearchTable::ExactDepth;
     static constexpr std::uint8_t UnlimitedDepth = SearchTable::UnlimitedDepth;
@@ -198,6 +209,7 @@ private:
     bool clocked_ = false;
     const std::atomic<bool>* stop_ = nullptr;
     int helpers_ = 0;
+    Nimstring* rootNimstring_ = nullptr;
     bool aborted_ = false;
     std::uint64_t nodes_ = 0;
 };

@@ -40,7 +40,7 @@ int WordNimstring::MoverWins(std::uint64_t free, long budget, const std::functio
     budget_ = budget;
     stop_ = stop ? &stop : nullptr;
     // Boxes already on offer are the mover's to take first.
-    const int w = TakeOffers(free, -1) ? Wins(free) : 1;
+    const int w = TakeOffers(free, -1) ? Wins(free, 0) : 1;
     stop_ = nullptr;
     return w;
 }
@@ -139,42 +139,86 @@ int WordNimstring::Split(std::uint64_t lines, std::uint64_t* parts) const
     return count;
 }
 
-int WordNimstring::Wins(std::uint64_t free)
+int WordNimstring::Wins(std::uint64_t free, int heap)
 {
-    // Whoever draws the last line completes a box and cannot move again.
+    // Whoever draws the last line completes a box and cannot move again;
+    // a heap left is one more move for the mover.
     if (free == 0)
-        return 0;
-    if (const std::uint8_t known = Probe(free); known != Empty)
+        return heap != 0 ? 1 : 0;
+    const std::uint64_t key = free | static_cast<std::uint64_t>(heap) << HeapShift;
+    if (const std::uint8_t known = Probe(key); known != Empty)
         return known != 0 ? 1 : 0;
     if (OutOfWork())
         return GaveUp;
     std::uint64_t parts[MaxLines];
-    if (Split(free, parts) > 1) {
-        const int sum = ValueOfSum(free);
-        return sum == GaveUp ? GaveUp : sum != 0 ? 1 : 0;
+    if (const int count = Split(free, parts); count > 1) {
+        // The smaller parts are worked out exactly and join the heap; the
+        // largest is searched for a win only, which one good move settles.
+        int largest = 0;
+        for (int i = 1; i < count; ++i)
+            if (std::popcount(parts[i]) > std::popcount(parts[largest]))
+                largest = i;
+        for (int i = 0; i < count; ++i) {
+            if (i == largest)
+                continue;
+            const int v = Grundy(parts[i]);
+            if (v == GaveUp)
+                return GaveUp;
+            heap ^= v;
+        }
+        int w = 0;
+        if (heap < MaxHeap) {
+            w = Wins(parts[largest], heap);
+        } else {
+            const int v = Grundy(parts[largest]);
+            w = v == GaveUp ? GaveUp : (v ^ heap) != 0 ? 1 : 0;
+        }
+        if (w != GaveUp)
+            Store(key, w == 1 ? WinOnly : 0);
+        return w;
     }
     // One part: a boolean search, safe lines first (a win is usually among
-    // them, and one ends the search).
+    // them, and one ends the search), then the heap's moves.
     std::uint64_t unsafe = 0;
     for (int b = 0; b < boxCount_; ++b)
         if (FreeSides(free, b) == 2)
             unsafe |= free & sides_[static_cast<std::size_t>(b)];
+    std::uint64_t children[MaxLines];
+    int count = 0;
     for (const std::uint64_t group : {free & ~unsafe, unsafe}) {
         for (std::uint64_t rest = group; rest; rest &= rest - 1) {
             const int line = std::countr_zero(rest);
             std::uint64_t child = free & ~Bit(line);
-            if (!TakeOffers(child, line))
-                continue;  // loony: the taker wins
-            const int w = Wins(child);
-            if (w == GaveUp)
-                return GaveUp;
-            if (w == 0) {
-                Store(free, WinOnly);
-                return 1;
-            }
+            if (TakeOffers(child, line))  // else loony: the taker wins
+                children[count++] = child;
         }
     }
-    Store(free, 0);
+    // A child already known lost wins at once, before any is searched.
+    for (int i = 0; i < count; ++i) {
+        if (Probe(children[i] | static_cast<std::uint64_t>(heap) << HeapShift) == 0 && children[i] != 0) {
+            Store(key, WinOnly);
+            return 1;
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        const int w = Wins(children[i], heap);
+        if (w == GaveUp)
+            return GaveUp;
+        if (w == 0) {
+            Store(key, WinOnly);
+            return 1;
+        }
+    }
+    for (int smaller = 0; smaller < heap; ++smaller) {
+        const int w = Wins(free, smaller);
+        if (w == GaveUp)
+            return GaveUp;
+        if (w == 0) {
+            Store(key, WinOnly);
+            return 1;
+        }
+    }
+    Store(key, 0);
     return 0;
 }
 
@@ -230,40 +274,36 @@ bool WordNimstring::OutOfWork()
     return (budget_ >= 0 && budget_-- == 0) || ((made_ & 15) == 15 && stop_ && (*stop_)());
 }
 
+std::size_t WordNimstring::BucketOf(std::uint64_t key) const
+{
+    return ((key * 0x9E3779B97F4A7C15ULL) >> (64 - memoBits_)) & ~std::size_t{BucketSize - 1};
+}
+
 std::uint8_t WordNimstring::Probe(std::uint64_t key) const
 {
-    const std::size_t mask = keys_.size() - 1;
-    for (std::size_t i = (key * 0x9E3779B97F4A7C15ULL) >> (64 - memoBits_);; i = (i + 1) & mask) {
+    const std::size_t bucket = BucketOf(key);
+    for (std::size_t i = bucket; i < bucket + BucketSize; ++i)
         if (keys_[i] == key)
             return values_[i];
-        if (values_[i] == Empty)
-            return Empty;
-    }
+    return Empty;
 }
 
 void WordNimstring::Store(std::uint64_t key, std::uint8_t value)
 {
-    // Cleared when half full: probes stay short, and a game meets far more
-    // positions than any one call needs.
-    if (memoCount_ >= keys_.size() / 2) {
-        std::fill(keys_.begin(), keys_.end(), 0);
-        std::fill(values_.begin(), values_.end(), Empty);
-        memoCount_ = 0;
-    }
-    const std::size_t mask = keys_.size() - 1;
-    for (std::size_t i = (key * 0x9E3779B97F4A7C15ULL) >> (64 - memoBits_);; i = (i + 1) & mask) {
-        if (values_[i] == Empty) {
-            keys_[i] = key;
-            values_[i] = value;
-            ++memoCount_;
-            ++made_;
-            return;
-        }
-        if (keys_[i] == key) {
-            values_[i] = value;  // an exact value replaces a bare win
-            return;
+    // A full bucket gives up one of its entries, so a solve bigger than
+    // the memo goes on with what it can keep (clearing it all threw away
+    // the work of every call before).
+    const std::size_t bucket = BucketOf(key);
+    std::size_t slot = bucket + (made_ & (BucketSize - 1));
+    for (std::size_t i = bucket; i < bucket + BucketSize; ++i) {
+        if (keys_[i] == key || values_[i] == Empty) {
+            slot = i;
+            break;
         }
     }
+    keys_[slot] = key;
+    values_[slot] = value;
+    ++made_;
 }
 
 }  // namespace tessary

@@ -1,4 +1,4 @@
-// The whole position's Nimstring game on boards of at most 64 lines (6 x 6
+// The whole position's Nimstring game on boards of at most 60 lines (6 x 6
 // and smaller), with every set of lines one machine word: drawing a line,
 // counting a box's free sides, splitting the board into parts and the memo
 // key are each a few instructions, where the general solver (nimstring.h)
@@ -23,10 +23,12 @@ namespace tessary {
 
 class WordNimstring {
 public:
-    static constexpr int MaxLines = 64;
+    static constexpr int MaxLines = 60;
 
     // `g` must have at most MaxLines lines. The memo holds up to
-    // 2^memoBits entries (9 bytes each) and is made on first use.
+    // 2^memoBits entries (9 bytes each), is made on first use and kept
+    // from call to call; when a bucket of it is full, a new entry replaces
+    // an old one.
     explicit WordNimstring(const BoxGraph& g, int memoBits = 18);
 
     // Whether the player to move wins from the free lines `free` (bit i:
@@ -42,6 +44,9 @@ private:
     // A position known to be a win whose exact value was not worked out.
     static constexpr std::uint8_t WinOnly = 0xFE;
     static constexpr int GaveUp = -1;
+    // Memo keys: the free lines below bit 60, the heap above.
+    static constexpr int HeapShift = 60;
+    static constexpr int MaxHeap = 16;
 
     // Without a popcount instruction in the baseline x86-64, a loop over at
     // most four bits is faster than the library's popcount.
@@ -61,11 +66,15 @@ private:
     // The parts of `lines` that share no box; returns how many.
     int Split(std::uint64_t lines, std::uint64_t* parts) const;
 
-    int Wins(std::uint64_t free);
+    // Whether the mover wins the position `free` plus a Nim heap of size
+    // `heap` (the value of parts set aside): 1, 0, or GaveUp.
+    int Wins(std::uint64_t free, int heap);
     int Grundy(std::uint64_t part);       // one part (no box on offer)
     int ValueOfSum(std::uint64_t lines);  // any set, split into parts
     bool OutOfWork();
 
+    static constexpr std::size_t BucketSize = 4;
+    std::size_t BucketOf(std::uint64_t key) const;
     std::uint8_t Probe(std::uint64_t key) const;
     void Store(std::uint64_t key, std::uint8_t value);
 
@@ -75,7 +84,6 @@ private:
     std::vector<std::uint64_t> touching_;  // per line, the lines that share a box with it
 
     int memoBits_;
-    std::size_t memoCount_ = 0;
     std::vector<std::uint64_t> keys_;
     std::vector<std::uint8_t> values_;
 

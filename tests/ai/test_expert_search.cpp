@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "ai/expert.h"
+#include "ai/nimstring.h"
 #include "ai/search.h"
 
 Q_DECLARE_METATYPE(std::vector<std::string>)
@@ -254,6 +255,39 @@ private slots:
         QVERIFY(poisoned > 0);
         const SearchOutcome second = search();
         QVERIFY2(std::abs(second.Value) <= root.BoxesLeft, qPrintable(QString::number(second.Value)));
+    }
+
+    // Near the end, when the player to move wins the Nimstring game, the
+    // searcher with a root Nimstring solver plays a line that keeps that
+    // win (unless its search proved the exact value, which it then plays).
+    // A clock that steps 1 us a read leaves the solver time to finish.
+    void rootKeepsTheNimstringWin()
+    {
+        int checked = 0;
+        for (unsigned seed = 1; seed <= 6 && checked < 2; ++seed) {
+            const GameState s = SampledPosition(6, seed, 38);
+            const BoxGraph graph(s.GridSize);
+            const Position root = PositionOf(graph, s);
+            if (root.Offered > 0)
+                continue;
+            std::vector<int> lines;
+            root.Free.ForEach([&](int line) { lines.push_back(line); });
+            Nimstring reference(20);
+            const std::optional<std::vector<int>> winning = reference.WinningLines(graph, root, lines, -1);
+            if (!winning || winning->size() == lines.size())
+                continue;  // nothing to keep, or nothing to drop
+            SearchTable table(16);
+            Nimstring kept;
+            double now = 0;
+            Searcher searcher(graph, root, [&now] { return now += 0.001; }, 350.0, table);
+            searcher.SetRootNimstring(&kept);
+            const SearchOutcome out = searcher.Choose({});
+            if (!out.Exact)
+                QVERIFY2(std::find(winning->begin(), winning->end(), out.Line) != winning->end(),
+                         qPrintable(QString("seed %1").arg(seed)));
+            ++checked;
+        }
+        QVERIFY(checked > 0);
     }
 
     // However little time is left (even none), a free line comes back on

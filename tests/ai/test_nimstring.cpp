@@ -167,6 +167,37 @@ private slots:
         QVERIFY(wins > compared / 5 && wins < compared * 4 / 5);
     }
 
+    // The lines the search keeps at its root: exactly those after which
+    // the player who drew them still wins by the brute force, and none
+    // when the position itself is lost.
+    void winningLinesAgainstBruteForce()
+    {
+        for (const auto& [size, free] : {std::pair{4, 16}, std::pair{5, 17}}) {
+            Nimstring nimstring;
+            for (unsigned seed = 1; seed <= 12; ++seed) {
+                const BoxGraph g(size);
+                const Position p = PositionOf(g, SampledPosition(size, seed, free));
+                std::vector<int> lines;
+                p.Free.ForEach([&](int line) { lines.push_back(line); });
+                const std::optional<std::vector<int>> winning = nimstring.WinningLines(g, p, lines, -1);
+                const QString where = QString("size %1, %2 free, seed %3").arg(size).arg(free).arg(seed);
+                if (!BruteNimstring(g, p).MoverWins()) {
+                    QVERIFY2(!winning.has_value(), qPrintable(where));
+                    continue;
+                }
+                QVERIFY2(winning.has_value(), qPrintable(where));
+                std::vector<int> expected;
+                for (const int line : lines) {
+                    Position q = p;
+                    const bool again = q.Draw(g, line) > 0;
+                    if (BruteNimstring(g, q).MoverWins() == again)
+                        expected.push_back(line);
+                }
+                QVERIFY2(*winning == expected, qPrintable(where));
+            }
+        }
+    }
+
     void moverWinsGivesUpOnItsBudget()
     {
         const BoxGraph g(6);
