@@ -267,10 +267,9 @@ std::optional<std::vector<int>> Nimstring::WinningLines(const BoxGraph& g, const
     for (const int line : lines) {
         Position q = p;
         const bool again = q.Draw(g, line) > 0;
+        // Once out of time, every line left gives up at once and is kept.
         const std::optional<bool> next = MoverWins(g, q, budget);
-        if (!next)
-            return std::nullopt;
-        if (*next == again)
+        if (!next || *next == again)
             winning.push_back(line);
     }
     return winning;

@@ -61,11 +61,12 @@ public:
     // a player offered a chain that can be declined wins.
     std::optional<bool> MoverWins(const BoxGraph& g, const Position& p, long budget);
 
-    // Of `lines` (free in `p`), those after which the player who drew
-    // them still wins the Nimstring game (completing a box, they move
-    // again). Nothing when the solver gives up (the budget counts per call,
-    // as in MoverWins, and the stop function) or when the mover loses the
-    // position itself: then no line wins, and none is worth preferring.
+    // Of `lines` (free in `p`), those not shown to lose the Nimstring game
+    // for the player who draws them (completing a box, they move again):
+    // with no limit, exactly the winning ones. A line whose answer the
+    // solver gave up on (the budget counts per line, as in MoverWins, and
+    // the stop function) is kept. Nothing when the mover's own win is not
+    // shown: then no line is known to be better than another.
     std::optional<std::vector<int>> WinningLines(const BoxGraph& g, const Position& p, const std::vector<int>& lines,
                                                  long budget);
 

@@ -672,7 +672,7 @@ std::vector<int> Searcher::NimstringWinning(const std::vector<int>& moves, doubl
     });
     const std::optional<std::vector<int>> winning = rootNimstring_->WinningLines(g_, p_, moves, -1);
     rootNimstring_->SetStop({});
-    return winning && !winning->empty() ? *winning : moves;
+    return winning ? *winning : moves;
 }
 
 SearchOutcome Searcher::ChooseAlone(std::vector<int>& moves)

@@ -3,6 +3,7 @@
 // knows nothing of arms or junctions.
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -169,9 +170,11 @@ private slots:
 
     // The lines the search keeps at its root: exactly those after which
     // the player who drew them still wins by the brute force, and none
-    // when the position itself is lost.
+    // when the position itself is lost; on a budget too small for some
+    // lines, those are kept too, and no winning line is dropped.
     void winningLinesAgainstBruteForce()
     {
+        int partial = 0;
         for (const auto& [size, free] : {std::pair{4, 16}, std::pair{5, 17}}) {
             Nimstring nimstring;
             for (unsigned seed = 1; seed <= 12; ++seed) {
@@ -194,8 +197,16 @@ private slots:
                         expected.push_back(line);
                 }
                 QVERIFY2(*winning == expected, qPrintable(where));
+                // On a small budget, a line is dropped only if it loses.
+                Nimstring small;
+                if (const auto some = small.WinningLines(g, p, lines, 40)) {
+                    QVERIFY2(std::includes(some->begin(), some->end(), expected.begin(), expected.end()),
+                             qPrintable(where));
+                    partial += some->size() > expected.size() ? 1 : 0;
+                }
             }
         }
+        QVERIFY(partial > 0);  // the small budget did leave some lines unknown
     }
 
     void moverWinsGivesUpOnItsBudget()
