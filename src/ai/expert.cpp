@@ -10,7 +10,8 @@
 namespace tessary {
 
 namespace {
-// The root filter's Nimstring memo: 2^20 entries of 9 bytes. At 40 free
+// The root filter's Nimstring memo: 2^20 entries of 9 bytes (fewer when the
+// caller asked for a smaller table, as the fuzz target does). At 40 free
 // lines on 6 x 6 a position takes about 230,000 on average.
 constexpr int RootNimstringMemoBits = 20;
 
@@ -55,7 +56,7 @@ void ExpertMemory::Reserve(int gridSize)
         // in) here, outside any move's budget: a call with no work to do
         // is enough, and costs nothing once it is made.
         if (!nimstring_)
-            nimstring_ = std::make_unique<Nimstring>(RootNimstringMemoBits);
+            nimstring_ = std::make_unique<Nimstring>(std::min(RootNimstringMemoBits, maxBits_));
         const BoxGraph graph(gridSize);
         nimstring_->MoverWins(graph, Position{}, 0);
     }
