@@ -9,7 +9,7 @@ constexpr std::uint64_t Bit(int line) { return std::uint64_t{1} << line; }
 }  // namespace
 
 WordNimstring::WordNimstring(const BoxGraph& g, int memoBits)
-    : boxCount_(g.BoxCount()), memoBits_(memoBits)
+    : boxCount_(g.BoxCount()), memoBits_(std::max(memoBits, 4))  // at least one whole bucket
 {
     sides_.assign(static_cast<std::size_t>(g.BoxCount()), 0);
     for (int b = 0; b < g.BoxCount(); ++b)
