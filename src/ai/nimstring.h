@@ -110,7 +110,7 @@ private:
     long budget_ = 0;
     std::uint64_t made_ = 0;
     std::function<bool()> stop_;
-    // Boards of at most 64 lines: the word solver, made for the board in use.
+    // Boards of at most 60 lines: the word solver, made for the board in use.
     std::unique_ptr<WordNimstring> word_;
     int wordGrid_ = 0;
     int wordMemoBits_;

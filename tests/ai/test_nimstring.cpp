@@ -141,7 +141,7 @@ private slots:
 
     // Whole positions, safe lines and boxes on offer included: the player
     // to move wins exactly when the brute-force game says so, on the
-    // machine-word solver (boards of 64 lines or fewer) and the general one.
+    // machine-word solver (boards of 60 lines or fewer) and the general one.
     void anyPositionAgainstBruteForce()
     {
         int wins = 0;
