@@ -109,19 +109,9 @@ int FixedDepth(const std::vector<referee::ReferencePosition>& set, int depth, bo
         std::vector<int> moves = searcher.RootMoves();
         if (nimstringRoot) {
             // The root filter as the Expert uses it, with no clock.
-            static Nimstring ns(22);
-            const Position p = PositionOf(graph, state);
-            if (ns.MoverWins(graph, p, -1).value_or(false)) {
-                std::vector<int> winning;
-                for (const int line : moves) {
-                    Position q = p;
-                    const bool again = q.Draw(graph, line) > 0;
-                    if (ns.MoverWins(graph, q, -1) == again)
-                        winning.push_back(line);
-                }
-                if (!winning.empty())
-                    moves = winning;
-            }
+            static Nimstring nimstring(22);
+            if (const auto winning = nimstring.WinningLines(graph, PositionOf(graph, state), moves, -1))
+                moves = *winning;
         }
         for (const int line : moves) {
             bool exact = false;

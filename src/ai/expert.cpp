@@ -51,21 +51,21 @@ void ExpertMemory::Reserve(int gridSize)
     const int bits = std::clamp(lines, 10, maxBits_);
     if (!table_ || table_->Bits() < bits)
         table_ = std::make_unique<SearchTable>(bits);
-    if (lines <= WordNimstring::MaxLines) {
+    if (lines <= WordNimstring::MaxLines && nimstringGrid_ != gridSize) {
         // The solver's memo is made for the board (and its pages faulted
         // in) here, outside any move's budget: a call with no work to do
-        // is enough, and costs nothing once it is made.
+        // is enough.
         if (!nimstring_)
             nimstring_ = std::make_unique<Nimstring>(std::min(RootNimstringMemoBits, maxBits_));
-        const BoxGraph graph(gridSize);
-        nimstring_->MoverWins(graph, Position{}, 0);
+        nimstring_->MoverWins(BoxGraph(gridSize), Position{}, 0);
+        nimstringGrid_ = gridSize;
     }
 }
 
 Nimstring* ExpertMemory::RootNimstring(int gridSize)
 {
     Reserve(gridSize);
-    return rootNimstring_ && 2 * gridSize * (gridSize - 1) <= WordNimstring::MaxLines ? nimstring_.get() : nullptr;
+    return rootNimstring_ && nimstringGrid_ == gridSize ? nimstring_.get() : nullptr;
 }
 
 SearchTable& ExpertMemory::Table(int gridSize)

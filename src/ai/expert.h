@@ -71,6 +71,7 @@ private:
     bool rootNimstring_ = true;
     std::unique_ptr<SearchTable> table_;
     std::unique_ptr<Nimstring> nimstring_;
+    int nimstringGrid_ = 0;  // the board its memo is made for (0: none)
 };
 
 // The same choice, on the table `memory` keeps from earlier moves.

@@ -672,7 +672,9 @@ std::vector<int> Searcher::NimstringWinning(const std::vector<int>& moves, doubl
     });
     const std::optional<std::vector<int>> winning = rootNimstring_->WinningLines(g_, p_, moves, -1);
     rootNimstring_->SetStop({});
-    return winning ? *winning : moves;
+    // (Never an empty list: the lines given may leave out the winning one
+    // when an equal line stands for it.)
+    return winning && !winning->empty() ? *winning : moves;
 }
 
 SearchOutcome Searcher::ChooseAlone(std::vector<int>& moves)
