@@ -190,6 +190,7 @@ int ControlJudgement(const std::vector<referee::ReferencePosition>& set)
     struct Row {
         int Positions = 0, Solved = 0, MoverWins = 0, OptimalAmongWinning = 0, BestOfWinningOptimal = 0;
         int ExactSideAgrees = 0;
+        double RandomWinningKeeps = 0;  // sum over positions of the share of winning lines that are optimal
         double Ms = 0, MaxMs = 0;
         std::uint64_t Entries = 0;
     };
@@ -227,6 +228,8 @@ int ControlJudgement(const std::vector<referee::ReferencePosition>& set)
         // Lines after which the mover still wins control.
         int bestWinning = -1000;
         bool optimalWinning = false;
+        int winningLines = 0;
+        int optimalWinningLines = 0;
         p.Free.ForEach([&](int line) {
             Position q = p;
             const bool again = q.Draw(graph, line) > 0;
@@ -236,7 +239,11 @@ int ControlJudgement(const std::vector<referee::ReferencePosition>& set)
             const std::optional<int> v = r.ValueOf(graph.Line(line).Ref);
             bestWinning = std::max(bestWinning, v ? *v : -1000);
             optimalWinning = optimalWinning || (v && *v == r.Best);
+            ++winningLines;
+            optimalWinningLines += v && *v == r.Best ? 1 : 0;
         });
+        if (winningLines > 0)
+            row.RandomWinningKeeps += static_cast<double>(optimalWinningLines) / winningLines;
         if (*wins) {
             row.OptimalAmongWinning += optimalWinning ? 1 : 0;
             row.BestOfWinningOptimal += bestWinning == r.Best ? 1 : 0;
@@ -244,10 +251,11 @@ int ControlJudgement(const std::vector<referee::ReferencePosition>& set)
     }
     for (const auto& [free, row] : rows)
         std::printf("%2d free lines: %d positions, %d solved (%.1f ms mean, %.1f max, %.0f entries), mover wins %d; "
-                    "an optimal line wins control in %d of those; Nimstring side = exact side in %d\n",
+                    "an optimal line wins control in %d of those; Nimstring side = exact side in %d; "
+                    "a random winning line is optimal in %.1f%% of those\n",
                     free, row.Positions, row.Solved, row.Ms / row.Positions, row.MaxMs,
                     static_cast<double>(row.Entries) / row.Positions, row.MoverWins, row.OptimalAmongWinning,
-                    row.ExactSideAgrees);
+                    row.ExactSideAgrees, row.MoverWins ? 100.0 * row.RandomWinningKeeps / row.MoverWins : 0.0);
     return 0;
 }
 

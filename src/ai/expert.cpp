@@ -10,7 +10,8 @@
 namespace tessary {
 
 namespace {
-// The root filter's Nimstring memo: 2^20 entries of 9 bytes (fewer when the
+// The root filter's Nimstring memo: 2^20 entries of 9 bytes, 17 on 7 x 7 and
+// 8 x 8 (fewer entries when the
 // caller asked for a smaller table, as the fuzz target does). At 40 free
 // lines on 6 x 6 a position takes about 230,000 on average.
 constexpr int RootNimstringMemoBits = 20;
@@ -51,7 +52,7 @@ void ExpertMemory::Reserve(int gridSize)
     const int bits = std::clamp(lines, 10, maxBits_);
     if (!table_ || table_->Bits() < bits)
         table_ = std::make_unique<SearchTable>(bits);
-    if (lines <= WordNimstring::MaxLines && nimstringGrid_ != gridSize) {
+    if (lines <= WideWordNimstring::MaxLines && nimstringGrid_ != gridSize) {
         // The solver's memo is made for the board (and its pages faulted
         // in) here, outside any move's budget: a call with no work to do
         // is enough.

@@ -36,7 +36,7 @@ std::optional<LineRef> ChooseExpertLine(const GameState& state, const ExpertBudg
 // What the Expert keeps from one move to the next: its search table, whose
 // entries stay true for the whole game (they depend on the free lines only)
 // and whose pages are faulted in once instead of on every move, and on
-// small boards the Nimstring solver's memo. One per
+// boards up to 8 x 8 the Nimstring solver's memo. One per
 // game or engine session, used by one thread at a time. The table is made
 // on first use, sized for the board (small boards need little); Reserve()
 // makes it ahead, outside any move's budget.
@@ -62,7 +62,7 @@ public:
     void Reserve(int gridSize);
     SearchTable& Table(int gridSize);
     // The Nimstring solver whose memo the search's root filter keeps
-    // (boards of 6 x 6 and smaller; null on bigger ones).
+    // (boards of 8 x 8 and smaller; null on bigger ones).
     Nimstring* RootNimstring(int gridSize);
 
 private:

@@ -242,19 +242,29 @@ int Nimstring::Solve(std::vector<Arm>& arms)
     return mex;
 }
 
+bool Nimstring::FitsWord(const BoxGraph& g)
+{
+    return g.LineCount() <= WideWordNimstring::MaxLines;
+}
+
 std::optional<bool> Nimstring::MoverWins(const BoxGraph& g, const Position& p, long budget)
 {
-    if (g.LineCount() <= WordNimstring::MaxLines) {
-        if (!word_ || wordGrid_ != g.GridSize()) {
+    if (!FitsWord(g))
+        return MoverWinsGeneral(g, p, budget);
+    if (wordGrid_ != g.GridSize()) {
+        word_.reset();
+        wide_.reset();
+        if (g.LineCount() <= WordNimstring::MaxLines)
             word_ = std::make_unique<WordNimstring>(g, wordMemoBits_);
-            wordGrid_ = g.GridSize();
-        }
-        const int w = word_->MoverWins(p.Free.W[0], budget, stop_);
-        if (w < 0)
-            return std::nullopt;
-        return w == 1;
+        else
+            wide_ = std::make_unique<WideWordNimstring>(g, wordMemoBits_);
+        wordGrid_ = g.GridSize();
     }
-    return MoverWinsGeneral(g, p, budget);
+    const int w = word_ ? word_->MoverWins(WordNimstring::FreeOf(p), budget, stop_)
+                        : wide_->MoverWins(WideWordNimstring::FreeOf(p), budget, stop_);
+    if (w < 0)
+        return std::nullopt;
+    return w == 1;
 }
 
 std::optional<std::vector<int>> Nimstring::WinningLines(const BoxGraph& g, const Position& p,

@@ -75,7 +75,14 @@ public:
     std::optional<bool> MoverWinsGeneral(const BoxGraph& g, const Position& p, long budget);
 
     // Memo entries made by all calls so far (the work done, for the clock).
-    std::uint64_t EntriesMade() const { return made_ + (word_ ? word_->EntriesMade() : 0); }
+    std::uint64_t EntriesMade() const
+    {
+        return made_ + (word_ ? word_->EntriesMade() : 0) + (wide_ ? wide_->EntriesMade() : 0);
+    }
+
+    // Whether MoverWins takes `g` on a word solver (8 x 8 and smaller),
+    // fast enough for a search to ask it.
+    static bool FitsWord(const BoxGraph& g);
 
 private:
     // 1 win, 0 loss, -1 gave up; `hash` the free lines' signature.
@@ -110,8 +117,10 @@ private:
     long budget_ = 0;
     std::uint64_t made_ = 0;
     std::function<bool()> stop_;
-    // Boards of at most 60 lines: the word solver, made for the board in use.
+    // The word solver made for the board in use: 64 bits for boards of at
+    // most 60 lines, else 128 bits.
     std::unique_ptr<WordNimstring> word_;
+    std::unique_ptr<WideWordNimstring> wide_;
     int wordGrid_ = 0;
     int wordMemoBits_;
     bool gaveUp_ = false;

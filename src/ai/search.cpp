@@ -39,8 +39,20 @@ constexpr double ExactFirstShareLong = 0.8;
 // to 39 free lines and in none from 42 (a memo kept from move to move); on
 // the reference positions at 40 free lines it kept the exact value in 52-57%
 // against 40-44% without, at 36 in 95-96% against 91-93% (0.7 of the time:
-// 51-56%; 0.9: 51%).
-constexpr std::pair<int, int> NimstringRootLines{36, 40};
+// 51-56%; 0.9: 51%). On 8 x 8 the board's structure forms earlier: there
+// it finished in 2 s in almost every position up to 64 free lines and in
+// none from 72.
+std::pair<int, int> NimstringRootLines(int gridSize)
+{
+    switch (gridSize) {
+    case 8:
+        return {36, 64};
+    case 7:
+        return {36, 52};
+    default:
+        return {36, 40};
+    }
+}
 constexpr double NimstringRootShare = 0.8;
 
 }  // namespace
@@ -665,7 +677,7 @@ SearchOutcome Searcher::Choose(const std::function<double()>& uniform)
 
 std::vector<int> Searcher::NimstringWinning(const std::vector<int>& moves, double deadline)
 {
-    if (!rootNimstring_ || g_.LineCount() > WordNimstring::MaxLines || p_.Offered > 0 || moves.size() < 2)
+    if (!rootNimstring_ || !Nimstring::FitsWord(g_) || p_.Offered > 0 || moves.size() < 2)
         return moves;
     rootNimstring_->SetStop([this, deadline] {
         return (stop_ && stop_->load(std::memory_order_relaxed)) || (now_ && now_() >= deadline);
@@ -682,8 +694,8 @@ SearchOutcome Searcher::ChooseAlone(std::vector<int>& moves)
     SearchOutcome out;
     out.Line = moves.front();
     std::vector<int> all;
-    if (rootNimstring_ && now_ && p_.FreeCount >= NimstringRootLines.first
-        && p_.FreeCount <= NimstringRootLines.second) {
+    const auto [filterFrom, filterTo] = NimstringRootLines(g_.GridSize());
+    if (rootNimstring_ && now_ && p_.FreeCount >= filterFrom && p_.FreeCount <= filterTo) {
         // Where the exact search rarely finishes, who gets control decides
         // most: a line that gives it away is not searched (the exact search
         // below still tries every line).

@@ -150,7 +150,7 @@ public:
     // fast enough): before deepening, Choose keeps only the root's lines
     // that win the Nimstring game when the mover wins it, if the solver
     // proves that within its share of the clock. Only on boards the word
-    // solver takes (6 x 6 and smaller), and only when the search does not
+    // solvers take (8 x 8 and smaller), and only when the search does not
     // finish exactly first. Null (the default): every line is searched.
     void SetRootNimstring(Nimstring* nimstring) { rootNimstring_ = nimstring; }
 

@@ -5,19 +5,42 @@
 namespace tessary {
 
 namespace {
-constexpr std::uint64_t Bit(int line) { return std::uint64_t{1} << line; }
+template <class Word>
+constexpr Word Bit(int line)
+{
+    return Word{1} << line;
+}
+
+// The lowest line of a non-empty set.
+int Lowest(std::uint64_t w) { return std::countr_zero(w); }
+int Lowest(WideWord w)
+{
+    const auto low = static_cast<std::uint64_t>(w);
+    return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(static_cast<std::uint64_t>(w >> 64));
+}
+
+int Count(std::uint64_t w) { return std::popcount(w); }
+int Count(WideWord w) { return std::popcount(static_cast<std::uint64_t>(w)) + std::popcount(static_cast<std::uint64_t>(w >> 64)); }
+
+std::uint64_t Mix(std::uint64_t key) { return key * 0x9E3779B97F4A7C15ULL; }
+std::uint64_t Mix(WideWord key)
+{
+    return (static_cast<std::uint64_t>(key) ^ static_cast<std::uint64_t>(key >> 64) * 0xC2B2AE3D27D4EB4FULL)
+        * 0x9E3779B97F4A7C15ULL;
+}
 }  // namespace
 
-WordNimstring::WordNimstring(const BoxGraph& g, int memoBits)
+template <class Word>
+BasicWordNimstring<Word>::BasicWordNimstring(const BoxGraph& g, int memoBits)
     : boxCount_(g.BoxCount()), memoBits_(std::max(memoBits, 4))  // at least one whole bucket
 {
     sides_.assign(static_cast<std::size_t>(g.BoxCount()), 0);
     for (int b = 0; b < g.BoxCount(); ++b)
         for (const int line : g.Sides(b))
-            sides_[static_cast<std::size_t>(b)] |= Bit(line);
+            sides_[static_cast<std::size_t>(b)] |= Bit<Word>(line);
     for (int line = 0; line < g.LineCount(); ++line) {
         boxes_.push_back(g.Line(line).Box);
-        std::uint64_t touching = 0;
+        Word touching = 0;
         for (const int box : g.Line(line).Box)
             if (box != Ground)
                 touching |= sides_[static_cast<std::size_t>(box)];
@@ -25,13 +48,24 @@ WordNimstring::WordNimstring(const BoxGraph& g, int memoBits)
     }
 }
 
-int WordNimstring::Across(int line, int box) const
+template <class Word>
+Word BasicWordNimstring<Word>::FreeOf(const Position& p)
+{
+    Word free = 0;
+    for (std::size_t w = 0; w < p.Free.W.size() && 64 * w < 8 * sizeof(Word); ++w)
+        free |= static_cast<Word>(p.Free.W[w]) << (64 * w);
+    return free;
+}
+
+template <class Word>
+int BasicWordNimstring<Word>::Across(int line, int box) const
 {
     const std::array<int, 2>& b = boxes_[static_cast<std::size_t>(line)];
     return b[0] == box ? b[1] : b[0];
 }
 
-int WordNimstring::MoverWins(std::uint64_t free, long budget, const std::function<bool()>& stop)
+template <class Word>
+int BasicWordNimstring<Word>::MoverWins(Word free, long budget, const std::function<bool()>& stop)
 {
     if (keys_.empty()) {
         keys_.assign(std::size_t{1} << memoBits_, 0);
@@ -45,7 +79,8 @@ int WordNimstring::MoverWins(std::uint64_t free, long budget, const std::functio
     return w;
 }
 
-bool WordNimstring::TakeOffers(std::uint64_t& free, int drawn) const
+template <class Word>
+bool BasicWordNimstring<Word>::TakeOffers(Word& free, int drawn) const
 {
     // Only the boxes of the line just drawn, and then of each line taken,
     // can come on offer (the whole board when none was drawn: the root).
@@ -71,7 +106,7 @@ bool WordNimstring::TakeOffers(std::uint64_t& free, int drawn) const
             if (FreeSides(free, b) != 1)
                 continue;
             watch[static_cast<std::size_t>(kept++)] = b;
-            const int line = std::countr_zero(free & sides_[static_cast<std::size_t>(b)]);
+            const int line = Lowest(free & sides_[static_cast<std::size_t>(b)]);
             const int next = Across(line, b);
             if (next == Ground || FreeSides(free, next) != 2) {
                 // Taking it hands nothing back.
@@ -91,12 +126,13 @@ bool WordNimstring::TakeOffers(std::uint64_t& free, int drawn) const
         if (take < 0)
             return true;
         watched = kept;
-        free &= ~Bit(take);
+        free &= ~Bit<Word>(take);
         watchBoxesOf(take);
     }
 }
 
-bool WordNimstring::Declinable(std::uint64_t free, int box, int take) const
+template <class Word>
+bool BasicWordNimstring<Word>::Declinable(Word free, int box, int take) const
 {
     // Walk the string of two-sided boxes behind the offered one. Taken box
     // by box, it comes down to the last two of a chain, or the last four
@@ -108,7 +144,7 @@ bool WordNimstring::Declinable(std::uint64_t free, int box, int take) const
     int cur = Across(take, box);
     int boxes = 2;
     for (;;) {
-        const int line = std::countr_zero(free & sides_[static_cast<std::size_t>(cur)] & ~Bit(prev));
+        const int line = Lowest(free & sides_[static_cast<std::size_t>(cur)] & ~Bit<Word>(prev));
         const int after = Across(line, cur);
         if (after == Ground || FreeSides(free, after) >= 3)
             return true;
@@ -120,16 +156,17 @@ bool WordNimstring::Declinable(std::uint64_t free, int box, int take) const
     }
 }
 
-int WordNimstring::Split(std::uint64_t lines, std::uint64_t* parts) const
+template <class Word>
+int BasicWordNimstring<Word>::Split(Word lines, Word* parts) const
 {
     int count = 0;
     while (lines) {
-        std::uint64_t part = lines & (~lines + 1);
-        std::uint64_t frontier = part;
+        Word part = lines & (~lines + 1);
+        Word frontier = part;
         while (frontier) {
-            const int line = std::countr_zero(frontier);
+            const int line = Lowest(frontier);
             frontier &= frontier - 1;
-            const std::uint64_t added = touching_[static_cast<std::size_t>(line)] & lines & ~part;
+            const Word added = touching_[static_cast<std::size_t>(line)] & lines & ~part;
             part |= added;
             frontier |= added;
         }
@@ -139,24 +176,25 @@ int WordNimstring::Split(std::uint64_t lines, std::uint64_t* parts) const
     return count;
 }
 
-int WordNimstring::Wins(std::uint64_t free, int heap)
+template <class Word>
+int BasicWordNimstring<Word>::Wins(Word free, int heap)
 {
     // Whoever draws the last line completes a box and cannot move again;
     // a heap left is one more move for the mover.
     if (free == 0)
         return heap != 0 ? 1 : 0;
-    const std::uint64_t key = free | static_cast<std::uint64_t>(heap) << HeapShift;
+    const Word key = free | static_cast<Word>(heap) << HeapShift;
     if (const std::uint8_t known = Probe(key); known != Empty)
         return known != 0 ? 1 : 0;
     if (OutOfWork())
         return GaveUp;
-    std::uint64_t parts[MaxLines];
+    Word parts[MaxLines];
     if (const int count = Split(free, parts); count > 1) {
         // The smaller parts are worked out exactly and join the heap; the
         // largest is searched for a win only, which one good move settles.
         int largest = 0;
         for (int i = 1; i < count; ++i)
-            if (std::popcount(parts[i]) > std::popcount(parts[largest]))
+            if (Count(parts[i]) > Count(parts[largest]))
                 largest = i;
         for (int i = 0; i < count; ++i) {
             if (i == largest)
@@ -179,23 +217,23 @@ int WordNimstring::Wins(std::uint64_t free, int heap)
     }
     // One part: a boolean search, safe lines first (a win is usually among
     // them, and one ends the search), then the heap's moves.
-    std::uint64_t unsafe = 0;
+    Word unsafe = 0;
     for (int b = 0; b < boxCount_; ++b)
         if (FreeSides(free, b) == 2)
             unsafe |= free & sides_[static_cast<std::size_t>(b)];
-    std::uint64_t children[MaxLines];
+    Word children[MaxLines];
     int count = 0;
-    for (const std::uint64_t group : {free & ~unsafe, unsafe}) {
-        for (std::uint64_t rest = group; rest; rest &= rest - 1) {
-            const int line = std::countr_zero(rest);
-            std::uint64_t child = free & ~Bit(line);
+    for (const Word group : {free & ~unsafe, unsafe}) {
+        for (Word rest = group; rest; rest &= rest - 1) {
+            const int line = Lowest(rest);
+            Word child = free & ~Bit<Word>(line);
             if (TakeOffers(child, line))  // else loony: the taker wins
                 children[count++] = child;
         }
     }
     // A child already known lost wins at once, before any is searched.
     for (int i = 0; i < count; ++i) {
-        if (Probe(children[i] | static_cast<std::uint64_t>(heap) << HeapShift) == 0 && children[i] != 0) {
+        if (Probe(children[i] | static_cast<Word>(heap) << HeapShift) == 0 && children[i] != 0) {
             Store(key, WinOnly);
             return 1;
         }
@@ -222,13 +260,14 @@ int WordNimstring::Wins(std::uint64_t free, int heap)
     return 0;
 }
 
-int WordNimstring::ValueOfSum(std::uint64_t lines)
+template <class Word>
+int BasicWordNimstring<Word>::ValueOfSum(Word lines)
 {
     if (lines == 0)
         return 0;
     if (const std::uint8_t known = Probe(lines); known != Empty && known != WinOnly)
         return known;
-    std::uint64_t parts[MaxLines];
+    Word parts[MaxLines];
     const int count = Split(lines, parts);
     if (count == 1)
         return Grundy(lines);
@@ -244,7 +283,8 @@ int WordNimstring::ValueOfSum(std::uint64_t lines)
     return sum;
 }
 
-int WordNimstring::Grundy(std::uint64_t part)
+template <class Word>
+int BasicWordNimstring<Word>::Grundy(Word part)
 {
     if (const std::uint8_t known = Probe(part); known != Empty && known != WinOnly)
         return known;
@@ -253,33 +293,36 @@ int WordNimstring::Grundy(std::uint64_t part)
     // The mex over every move that is not loony; a handout counts as the
     // position after the taker has taken it (the taker then moves).
     std::uint64_t seen = 0;
-    for (std::uint64_t rest = part; rest; rest &= rest - 1) {
-        const int line = std::countr_zero(rest);
-        std::uint64_t child = part & ~Bit(line);
+    for (Word rest = part; rest; rest &= rest - 1) {
+        const int line = Lowest(rest);
+        Word child = part & ~Bit<Word>(line);
         if (!TakeOffers(child, line))
             continue;
         const int v = ValueOfSum(child);
         if (v == GaveUp)
             return GaveUp;
         if (v < 64)
-            seen |= Bit(v);
+            seen |= Bit<std::uint64_t>(v);
     }
     const int mex = std::countr_one(seen);
     Store(part, static_cast<std::uint8_t>(mex));
     return mex;
 }
 
-bool WordNimstring::OutOfWork()
+template <class Word>
+bool BasicWordNimstring<Word>::OutOfWork()
 {
     return (budget_ >= 0 && budget_-- == 0) || ((made_ & 15) == 15 && stop_ && (*stop_)());
 }
 
-std::size_t WordNimstring::BucketOf(std::uint64_t key) const
+template <class Word>
+std::size_t BasicWordNimstring<Word>::BucketOf(Word key) const
 {
-    return ((key * 0x9E3779B97F4A7C15ULL) >> (64 - memoBits_)) & ~std::size_t{BucketSize - 1};
+    return (Mix(key) >> (64 - memoBits_)) & ~std::size_t{BucketSize - 1};
 }
 
-std::uint8_t WordNimstring::Probe(std::uint64_t key) const
+template <class Word>
+std::uint8_t BasicWordNimstring<Word>::Probe(Word key) const
 {
     const std::size_t bucket = BucketOf(key);
     for (std::size_t i = bucket; i < bucket + BucketSize; ++i)
@@ -288,7 +331,8 @@ std::uint8_t WordNimstring::Probe(std::uint64_t key) const
     return Empty;
 }
 
-void WordNimstring::Store(std::uint64_t key, std::uint8_t value)
+template <class Word>
+void BasicWordNimstring<Word>::Store(Word key, std::uint8_t value)
 {
     // A full bucket gives up one of its entries, so a solve bigger than
     // the memo goes on with what it can keep (clearing it all threw away
@@ -305,5 +349,8 @@ void WordNimstring::Store(std::uint64_t key, std::uint8_t value)
     values_[slot] = value;
     ++made_;
 }
+
+template class BasicWordNimstring<std::uint64_t>;
+template class BasicWordNimstring<WideWord>;
 
 }  // namespace tessary

@@ -1,8 +1,9 @@
-// The whole position's Nimstring game on boards of at most 60 lines (6 x 6
-// and smaller), with every set of lines one machine word: drawing a line,
-// counting a box's free sides, splitting the board into parts and the memo
-// key are each a few instructions, where the general solver (nimstring.h)
-// copies line sets and walks the board graph.
+// The whole position's Nimstring game with every set of lines one word: 64
+// bits for boards of at most 60 lines (6 x 6 and smaller), 128 bits for
+// boards of at most 124 (8 x 8 and smaller). Drawing a line, counting a
+// box's free sides, splitting the board into parts and the memo key are
+// each a few instructions, where the general solver (nimstring.h) copies
+// line sets and walks the board graph.
 //
 // The game is the one Nimstring::MoverWins describes: the moves are safe
 // lines and handouts, the taker takes what may be taken and moves on, and a
@@ -21,21 +22,28 @@
 
 namespace tessary {
 
-class WordNimstring {
+__extension__ typedef unsigned __int128 WideWord;  // GCC's 128-bit integer
+
+template <class Word>
+class BasicWordNimstring {
 public:
-    static constexpr int MaxLines = 60;
+    // The top four bits of a memo key hold a Nim heap.
+    static constexpr int MaxLines = static_cast<int>(8 * sizeof(Word)) - 4;
 
     // `g` must have at most MaxLines lines. The memo holds up to
     // 2^memoBits entries (9 bytes each), is made on first use and kept
     // from call to call; when a bucket of it is full, a new entry replaces
     // an old one.
-    explicit WordNimstring(const BoxGraph& g, int memoBits = 18);
+    explicit BasicWordNimstring(const BoxGraph& g, int memoBits = 18);
+
+    // The free lines of `p` as a word.
+    static Word FreeOf(const Position& p);
 
     // Whether the player to move wins from the free lines `free` (bit i:
     // line i), boxes on offer included: 1 wins, 0 loses, -1 gave up after
     // `budget` new memo entries (negative: no limit) or when `stop` (may be
     // empty; asked every 16 new entries) says so.
-    int MoverWins(std::uint64_t free, long budget, const std::function<bool()>& stop = {});
+    int MoverWins(Word free, long budget, const std::function<bool()>& stop = {});
 
     std::uint64_t EntriesMade() const { return made_; }
 
@@ -44,16 +52,16 @@ private:
     // A position known to be a win whose exact value was not worked out.
     static constexpr std::uint8_t WinOnly = 0xFE;
     static constexpr int GaveUp = -1;
-    // Memo keys: the free lines below bit 60, the heap above.
-    static constexpr int HeapShift = 60;
+    // Memo keys: the free lines below bit MaxLines, the heap above.
+    static constexpr int HeapShift = MaxLines;
     static constexpr int MaxHeap = 16;
 
     // Without a popcount instruction in the baseline x86-64, a loop over at
     // most four bits is faster than the library's popcount.
-    int FreeSides(std::uint64_t free, int box) const
+    int FreeSides(Word free, int box) const
     {
         int n = 0;
-        for (std::uint64_t s = free & sides_[static_cast<std::size_t>(box)]; s; s &= s - 1)
+        for (Word s = free & sides_[static_cast<std::size_t>(box)]; s; s &= s - 1)
             ++n;
         return n;
     }
@@ -61,35 +69,40 @@ private:
     // Takes what may be taken from `free` after `drawn` was drawn (-1: look
     // at every box); false when the taker could decline a chain (the move
     // that made the offer was loony).
-    bool TakeOffers(std::uint64_t& free, int drawn) const;
-    bool Declinable(std::uint64_t free, int box, int take) const;
+    bool TakeOffers(Word& free, int drawn) const;
+    bool Declinable(Word free, int box, int take) const;
     // The parts of `lines` that share no box; returns how many.
-    int Split(std::uint64_t lines, std::uint64_t* parts) const;
+    int Split(Word lines, Word* parts) const;
 
     // Whether the mover wins the position `free` plus a Nim heap of size
     // `heap` (the value of parts set aside): 1, 0, or GaveUp.
-    int Wins(std::uint64_t free, int heap);
-    int Grundy(std::uint64_t part);       // one part (no box on offer)
-    int ValueOfSum(std::uint64_t lines);  // any set, split into parts
+    int Wins(Word free, int heap);
+    int Grundy(Word part);       // one part (no box on offer)
+    int ValueOfSum(Word lines);  // any set, split into parts
     bool OutOfWork();
 
     static constexpr std::size_t BucketSize = 4;
-    std::size_t BucketOf(std::uint64_t key) const;
-    std::uint8_t Probe(std::uint64_t key) const;
-    void Store(std::uint64_t key, std::uint8_t value);
+    std::size_t BucketOf(Word key) const;
+    std::uint8_t Probe(Word key) const;
+    void Store(Word key, std::uint8_t value);
 
     int boxCount_ = 0;
-    std::vector<std::uint64_t> sides_;     // per box, its four lines
+    std::vector<Word> sides_;                // per box, its four lines
     std::vector<std::array<int, 2>> boxes_;  // per line, its boxes (Ground at the border)
-    std::vector<std::uint64_t> touching_;  // per line, the lines that share a box with it
+    std::vector<Word> touching_;             // per line, the lines that share a box with it
 
     int memoBits_;
-    std::vector<std::uint64_t> keys_;
+    std::vector<Word> keys_;
     std::vector<std::uint8_t> values_;
 
     long budget_ = -1;
     std::uint64_t made_ = 0;
     const std::function<bool()>* stop_ = nullptr;  // the running call's
 };
+
+using WordNimstring = BasicWordNimstring<std::uint64_t>;
+using WideWordNimstring = BasicWordNimstring<WideWord>;
+extern template class BasicWordNimstring<std::uint64_t>;
+extern template class BasicWordNimstring<WideWord>;
 
 }  // namespace tessary

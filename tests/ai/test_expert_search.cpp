@@ -261,11 +261,21 @@ private slots:
     // searcher with a root Nimstring solver plays a line that keeps that
     // win (unless its search proved the exact value, which it then plays).
     // A clock that steps 1 us a read leaves the solver time to finish.
+    void rootKeepsTheNimstringWin_data()
+    {
+        QTest::addColumn<int>("dots");
+        QTest::addColumn<int>("freeLines");
+        QTest::addRow("6 x 6") << 6 << 38;   // the 64-bit word solver
+        QTest::addRow("7 x 7") << 7 << 44;   // the 128-bit one
+        QTest::addRow("8 x 8") << 8 << 50;   // lines in both halves of its words
+    }
     void rootKeepsTheNimstringWin()
     {
+        QFETCH(int, dots);
+        QFETCH(int, freeLines);
         int checked = 0;
-        for (unsigned seed = 1; seed <= 6 && checked < 2; ++seed) {
-            const GameState s = SampledPosition(6, seed, 38);
+        for (unsigned seed = 1; seed <= 30 && checked < 2; ++seed) {
+            const GameState s = SampledPosition(dots, seed, freeLines);
             const BoxGraph graph(s.GridSize);
             const Position root = PositionOf(graph, s);
             if (root.Offered > 0)

@@ -141,13 +141,15 @@ private slots:
 
     // Whole positions, safe lines and boxes on offer included: the player
     // to move wins exactly when the brute-force game says so, on the
-    // machine-word solver (boards of 60 lines or fewer) and the general one.
+    // 64-bit word solver (boards of 60 lines or fewer), the 128-bit one (7 x 7
+    // and 8 x 8, lines on both halves) and the general one.
     void anyPositionAgainstBruteForce()
     {
         int wins = 0;
         int compared = 0;
         for (const auto& [size, free] :
-             {std::pair{4, 20}, std::pair{4, 16}, std::pair{5, 20}, std::pair{5, 17}, std::pair{6, 18}}) {
+             {std::pair{4, 20}, std::pair{4, 16}, std::pair{5, 20}, std::pair{5, 17}, std::pair{6, 18}, std::pair{7, 18},
+              std::pair{8, 20}, std::pair{8, 17}}) {
             Nimstring nimstring;  // one memo across positions, as in a search
             for (unsigned seed = 1; seed <= 40; ++seed) {
                 const GameState s = SampledPosition(size, seed, free);
