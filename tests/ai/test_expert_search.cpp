@@ -265,9 +265,11 @@ private slots:
     {
         QTest::addColumn<int>("dots");
         QTest::addColumn<int>("freeLines");
-        QTest::addRow("6 x 6") << 6 << 38;   // the 64-bit word solver
-        QTest::addRow("7 x 7") << 7 << 44;   // the 128-bit one
-        QTest::addRow("8 x 8") << 8 << 50;   // lines in both halves of its words
+        // The 64-bit word solver, then the 128-bit one (lines in both
+        // halves of its words). Each holds a position where the search
+        // without the filter plays a line that gives control away.
+        QTest::addRow("6 x 6") << 6 << 38;
+        QTest::addRow("8 x 8") << 8 << 56;
     }
     void rootKeepsTheNimstringWin()
     {
