@@ -52,7 +52,7 @@ void ExpertMemory::Reserve(int gridSize)
     const int bits = std::clamp(lines, 10, maxBits_);
     if (!table_ || table_->Bits() < bits)
         table_ = std::make_unique<SearchTable>(bits);
-    if (lines <= WideWordNimstring::MaxLines && nimstringGrid_ != gridSize) {
+    if (Nimstring::FitsWord(lines) && nimstringGrid_ != gridSize) {
         // The solver's memo is made for the board (and its pages faulted
         // in) here, outside any move's budget: a call with no work to do
         // is enough.

@@ -242,14 +242,14 @@ int Nimstring::Solve(std::vector<Arm>& arms)
     return mex;
 }
 
-bool Nimstring::FitsWord(const BoxGraph& g)
+bool Nimstring::FitsWord(int lineCount)
 {
-    return g.LineCount() <= WideWordNimstring::MaxLines;
+    return lineCount <= WideWordNimstring::MaxLines;
 }
 
 std::optional<bool> Nimstring::MoverWins(const BoxGraph& g, const Position& p, long budget)
 {
-    if (!FitsWord(g))
+    if (!FitsWord(g.LineCount()))
         return MoverWinsGeneral(g, p, budget);
     if (wordGrid_ != g.GridSize()) {
         word_.reset();

@@ -80,9 +80,9 @@ public:
         return made_ + (word_ ? word_->EntriesMade() : 0) + (wide_ ? wide_->EntriesMade() : 0);
     }
 
-    // Whether MoverWins takes `g` on a word solver (8 x 8 and smaller),
-    // fast enough for a search to ask it.
-    static bool FitsWord(const BoxGraph& g);
+    // Whether MoverWins takes a board of `lineCount` lines on a word solver
+    // (8 x 8 and smaller), fast enough for a search to ask it.
+    static bool FitsWord(int lineCount);
 
 private:
     // 1 win, 0 loss, -1 gave up; `hash` the free lines' signature.

@@ -39,9 +39,9 @@ constexpr double ExactFirstShareLong = 0.8;
 // to 39 free lines and in none from 42 (a memo kept from move to move); on
 // the reference positions at 40 free lines it kept the exact value in 52-57%
 // against 40-44% without, at 36 in 95-96% against 91-93% (0.7 of the time:
-// 51-56%; 0.9: 51%). On 8 x 8 the board's structure forms earlier: there
-// it finished in 2 s in almost every position up to 64 free lines and in
-// none from 72.
+// 51-56%; 0.9: 51%). On bigger boards the structure forms earlier: with 2 s
+// a position it finished in almost every one up to 64 free lines on 8 x 8
+// (none from 72), up to 52 on 7 x 7.
 std::pair<int, int> NimstringRootLines(int gridSize)
 {
     switch (gridSize) {
@@ -677,7 +677,7 @@ SearchOutcome Searcher::Choose(const std::function<double()>& uniform)
 
 std::vector<int> Searcher::NimstringWinning(const std::vector<int>& moves, double deadline)
 {
-    if (!rootNimstring_ || !Nimstring::FitsWord(g_) || p_.Offered > 0 || moves.size() < 2)
+    if (!rootNimstring_ || !Nimstring::FitsWord(g_.LineCount()) || p_.Offered > 0 || moves.size() < 2)
         return moves;
     rootNimstring_->SetStop([this, deadline] {
         return (stop_ && stop_->load(std::memory_order_relaxed)) || (now_ && now_() >= deadline);

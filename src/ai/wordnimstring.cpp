@@ -20,7 +20,10 @@ int Lowest(WideWord w)
 }
 
 int Count(std::uint64_t w) { return std::popcount(w); }
-int Count(WideWord w) { return std::popcount(static_cast<std::uint64_t>(w)) + std::popcount(static_cast<std::uint64_t>(w >> 64)); }
+int Count(WideWord w)
+{
+    return std::popcount(static_cast<std::uint64_t>(w)) + std::popcount(static_cast<std::uint64_t>(w >> 64));
+}
 
 std::uint64_t Mix(std::uint64_t key) { return key * 0x9E3779B97F4A7C15ULL; }
 std::uint64_t Mix(WideWord key)

@@ -31,7 +31,7 @@ public:
     static constexpr int MaxLines = static_cast<int>(8 * sizeof(Word)) - 4;
 
     // `g` must have at most MaxLines lines. The memo holds up to
-    // 2^memoBits entries (9 bytes each), is made on first use and kept
+    // 2^memoBits entries (9 bytes each, 17 with 128-bit words), is made on first use and kept
     // from call to call; when a bucket of it is full, a new entry replaces
     // an old one.
     explicit BasicWordNimstring(const BoxGraph& g, int memoBits = 18);
