@@ -4,17 +4,27 @@
 // of the Standard level against the rule bot on 6 x 6, solved on the clock.
 //
 //   expert_times [--games N] [--budget MS] [--seed S] [--fresh] [--sizes 6,8,10,12] [--helpers N]
+//   expert_times --stalls THREADS [--seconds S]
 //
 // --games per board (default 3; 0 skips the whole games); --budget per move
 // (default 350 ms, as in the game); --fresh makes a new table for every
 // move (as before the table was kept from one move to the next); --helpers
 // the threads searching beside the Expert's own (default 0; the game and
 // the engine program use 1).
+// --stalls says whether a slow move was the search's or the machine's: that
+// many threads only read the clock for S seconds (default 20), and the
+// longest gap between two readings is printed. On the 2-core machines this
+// was measured on, one thread saw no gap over 2 ms; two threads, or one
+// beside any other busy process, saw gaps of about 100 ms a few times in
+// 20 s: the machine stops a busy core now and then, whatever it runs.
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ai/search.h"
@@ -55,6 +65,38 @@ Timed TimedExpertMove(const GameState& s, std::mt19937_64& rng, double budgetMs,
     t.Depth = out.Depth;
     return t;
 }
+
+int ProbeStalls(int threads, double seconds)
+{
+    struct Gaps {
+        double LongestMs = 0;
+        int Over10Ms = 0;
+    };
+    std::atomic<bool> stop{false};
+    std::vector<Gaps> gaps(static_cast<std::size_t>(threads));
+    std::vector<std::thread> running;
+    for (int i = 0; i < threads; ++i) {
+        running.emplace_back([&stop, &g = gaps[static_cast<std::size_t>(i)]] {
+            using Clock = std::chrono::steady_clock;
+            Clock::time_point last = Clock::now();
+            while (!stop.load(std::memory_order_relaxed)) {
+                const Clock::time_point now = Clock::now();
+                const double ms = std::chrono::duration<double, std::milli>(now - last).count();
+                g.LongestMs = std::max(g.LongestMs, ms);
+                g.Over10Ms += ms > 10 ? 1 : 0;
+                last = now;
+            }
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    stop.store(true);
+    for (std::thread& t : running)
+        t.join();
+    std::printf("%d busy threads for %.0f s, the longest gap between two clock readings:\n", threads, seconds);
+    for (std::size_t i = 0; i < gaps.size(); ++i)
+        std::printf("  thread %zu: %.1f ms (%d gaps over 10 ms)\n", i, gaps[i].LongestMs, gaps[i].Over10Ms);
+    return 0;
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -64,6 +106,8 @@ int main(int argc, char** argv)
     unsigned long seed = 1;
     int helpers = 0;
     bool fresh = false;
+    int stallThreads = 0;
+    double stallSeconds = 20;
     std::vector<int> sizes{6, 8, 10, 12};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -75,6 +119,10 @@ int main(int argc, char** argv)
             seed = std::strtoul(argv[++i], nullptr, 10);
         else if (arg == "--fresh")
             fresh = true;
+        else if (arg == "--stalls" && i + 1 < argc)
+            stallThreads = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--seconds" && i + 1 < argc)
+            stallSeconds = std::atof(argv[++i]);
         else if (arg == "--helpers" && i + 1 < argc)
             helpers = std::atoi(argv[++i]);
         else if (arg == "--sizes" && i + 1 < argc) {
@@ -85,11 +133,15 @@ int main(int argc, char** argv)
                     ++p;
             }
         } else {
-            std::fprintf(stderr, "usage: %s [--games N] [--budget MS] [--seed S] [--fresh] [--sizes 6,8,10,12] [--helpers N]\n",
-                         argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--games N] [--budget MS] [--seed S] [--fresh] [--sizes 6,8,10,12] [--helpers N]\n"
+                         "       %s --stalls THREADS [--seconds S]\n",
+                         argv[0], argv[0]);
             return 1;
         }
     }
+    if (stallThreads > 0)
+        return ProbeStalls(stallThreads, stallSeconds);
     std::printf("Expert time per move against Standard, budget %.0f ms, %d games per board, %s\n", budgetMs, games,
                 fresh ? "a fresh table every move" : "one table kept for the whole run");
     for (const GridSizeRow& row : GridSizes) {
