@@ -214,6 +214,7 @@ int Usage()
     std::fprintf(stderr,
                  "usage: referee show POSITION\n"
                  "       referee values [--table-bits B] POSITION\n"
+                 "       referee last [--table-bits B] POSITION\n"
                  "       referee search [--table-bits B] [--depth D] POSITION\n"
                  "       referee build [--table-bits B] [--games N] [--budget MS] [--free 36,40,44] [--seed S]\n"
                  "POSITION: engine commands (\"new 6; play h 1 1; ...\"), or - for standard input\n");
