@@ -139,12 +139,12 @@ void LastLine(const std::string& commands, SearchTable& table)
                 safe, p.Offered, best, v, v < best ? " loses" : "");
 }
 
-std::optional<GameState> ReadPosition(const std::string& arg)
+// The commands themselves, read from standard input for "-".
+std::string PositionText(const std::string& arg)
 {
     if (arg != "-")
-        return StateFromCommands(arg);
-    const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-    return StateFromCommands(text);
+        return arg;
+    return std::string{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
 }
 
 struct BuildOptions {
@@ -258,7 +258,9 @@ int main(int argc, char** argv)
         Build(build, table);
         return 0;
     }
-    const std::optional<GameState> s = position.empty() ? std::nullopt : ReadPosition(position);
+    // Read once: `last` needs the commands as well as the position.
+    const std::string commands = position.empty() ? std::string{} : PositionText(position);
+    const std::optional<GameState> s = commands.empty() ? std::nullopt : StateFromCommands(commands);
     if (!s) {
         std::fprintf(stderr, "referee: the position is not understood\n");
         return Usage();
@@ -269,7 +271,7 @@ int main(int argc, char** argv)
     }
     if (command == "last") {
         SearchTable table(tableBits);
-        LastLine(position, table);
+        LastLine(commands, table);
         return 0;
     }
     if (command == "search") {
