@@ -1,9 +1,11 @@
-// The computer's two levels: Standard (close a box, else a random safe
-// line, else any line) and Expert (the game's theory, searched).
+// The computer's levels, weakest first. Standard is the game's own rule
+// (close a box, else a random safe line, else any line) and Expert the
+// game's theory, searched; the levels between each know a part of the
+// theory more than the one below (ai/ladder.h lists what each knows).
 #pragma once
 
 namespace tessary {
 
-enum class ComputerLevel { Standard, Expert };
+enum class ComputerLevel { Beginner, Standard, Careful, Tactician, Strategist, Master, Expert };
 
 }  // namespace tessary
