@@ -5,6 +5,10 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 JOBS="$(nproc)"
+
+echo "== layers: no include reaches up"
+"$ROOT/scripts/check-layers.sh"
+
 "$ROOT/scripts/install-deps.sh"
 
 # As root (CI) the router tests in network namespaces must run, not skip.
