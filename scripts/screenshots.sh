@@ -12,7 +12,11 @@
 #                      line valued
 #
 # The game's lines come from tessary-engine (the Standard level on both
-# sides, a fixed seed), so every run plays the same game. HOME and the XDG
+# sides, a fixed seed), so every run plays the same game and makes the same
+# main window and Options pictures, byte for byte. The review's plot values
+# the opening positions by a 300 ms search, so where those are estimates a
+# mistake's ring may come and go between runs on a busy machine; the board's
+# values, exact at 18 free lines, do not change. HOME and the XDG
 # directories are a fresh temporary directory (no settings, an empty Hall
 # of Records), and the program runs without a network where the machine
 # allows it, so the Options dialog shows no address of this machine.
@@ -71,7 +75,8 @@ wait_for() {  # wait_for TITLE_REGEX: the id of the visible window so named
   return 1
 }
 key() { local w="$1"; shift; xdotool windowfocus --sync "$w" key --delay 30 "$@"; }
-shoot() { sleep "$2"; import -window "$1" "$3"; }
+# No date chunks: the same picture makes the same file.
+shoot() { sleep "$2"; import -window "$1" -strip -define png:exclude-chunk=date,time "$3"; }
 
 "$BUILD/src/tessary" > "$WORK/tessary.log" 2>&1 &
 pid=$!
@@ -114,12 +119,13 @@ xdotool windowfocus --sync "$W" key ctrl+x
 wait "$pid" || true
 
 # The review window, opened the way a file manager opens a game file; the
-# values are exact within a few seconds at 18 free lines.
+# board's values are exact within a few seconds at 18 free lines, the plot
+# (300 ms a position, from the end backwards) is whole after about 13 s.
 "$BUILD/src/tessary" "$WORK/Ann_vs_Ben.tessary" > "$WORK/review.log" 2>&1 &
 pid=$!
 R=$(wait_for '^Review: ')
 xdotool mousemove 1000 700
-shoot "$R" 5 "$OUT/review-window.png"
+shoot "$R" 15 "$OUT/review-window.png"
 W=$(wait_for '^Tessary$')
 xdotool windowfocus --sync "$W" key ctrl+x
 wait "$pid" || true
