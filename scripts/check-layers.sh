@@ -7,8 +7,10 @@
 # folder it lands in must be one the including folder may use. The pure
 # core (engine, text, ai, records and the net texts) also includes no Qt
 # header. Run from anywhere; prints every fault and exits 1 if there is one.
+#
+#   scripts/check-layers.sh [TREE]     # default: this checkout
 set -euo pipefail
-ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+ROOT="$(cd "${1:-$(dirname "$0")/..}" && pwd)"
 cd "$ROOT"
 
 # What each folder may include, besides itself.
@@ -89,7 +91,9 @@ while IFS= read -r file; do
   if [ "$qt" -eq 1 ] && grep -qE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$file"; then
     fault "$file: the pure core includes no Qt header"
   fi
-done < <(find src players tools bench tests fuzz -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
+done < <(for top in src players tools bench tests fuzz; do
+           [ -d "$top" ] && find "$top" -type f \( -name '*.cpp' -o -name '*.h' \)
+         done | sort)
 
 if [ "$faults" -gt 0 ]; then
   echo "check-layers: $faults include(s) break the layer rule (HACKING.md, \"Layers\")" >&2
