@@ -2,9 +2,10 @@
 # Remakes the pictures of the README, the help and the AppStream metainfo
 # from the real program under Xvfb: run it after any visible change.
 #
-#   scripts/screenshots.sh [BUILD_DIR]     # default: build (built if missing)
+#   scripts/screenshots.sh [BUILD_DIR [OUT_DIR]]
 #
-# Writes, in assets/help/ (installed with the help, shown by the README):
+# BUILD_DIR defaults to build (built if missing); OUT_DIR to assets/help/
+# (installed with the help, shown by the README), where it writes:
 #   main-window.png    a game sharing the mouse, 42 lines in, played with
 #                      the keyboard alone
 #   options.png        the Options dialog, Share Mouse on this PC chosen
@@ -23,7 +24,7 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="${1:-$ROOT/build}"
-OUT="$ROOT/assets/help"
+OUT="${2:-$ROOT/assets/help}"
 SEED=2
 LINES=42
 
@@ -35,6 +36,8 @@ if [ ! -x "$BUILD/src/tessary" ] || [ ! -x "$BUILD/src/tessary-engine" ]; then
   cmake --build "$BUILD" --target tessary tessary-engine tessary_play_dir -j"$(nproc)"
 fi
 BUILD="$(cd "$BUILD" && pwd)"
+mkdir -p "$OUT"
+OUT="$(cd "$OUT" && pwd)"
 
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
@@ -134,4 +137,7 @@ EOF
 HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" \
 XDG_RUNTIME_DIR="$WORK/runtime" LC_ALL=C.UTF-8 \
   "${run[@]}" xvfb-run -a -s "-screen 0 1024x768x24" bash "$WORK/shoot.sh" "$BUILD" "$WORK" "$OUT"
+for picture in main-window options review-window; do
+  file -b "$OUT/$picture.png" | grep -q '^PNG image data' || { echo "no picture $OUT/$picture.png" >&2; exit 1; }
+done
 echo "written: $OUT/main-window.png, $OUT/options.png, $OUT/review-window.png"

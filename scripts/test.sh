@@ -28,6 +28,11 @@ cmake --build "$ROOT/build-asan" -j"$JOBS"
 echo "== smoke test in a real X server"
 "$ROOT/tests/smoke/smoke.sh" "$ROOT/build"
 
+# The pictures of the README and the help can still be made (into the build
+# directory here; scripts/screenshots.sh alone writes the committed ones).
+echo "== screenshots script"
+"$ROOT/scripts/screenshots.sh" "$ROOT/build" "$ROOT/build/screenshots"
+
 # Each libFuzzer target runs briefly from its checked-in seed corpus
 # (scripts/fuzz.sh); FUZZ_FULL=1 also builds the whole game instrumented for
 # the message-handling target. Long runs: see scripts/fuzz.sh.
