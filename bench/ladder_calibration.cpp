@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "ai/ladder.h"
-#include "expert_players.h"
+#include "players/expert_players.h"
 
 using namespace tessary;
 using namespace tessary::bench;
