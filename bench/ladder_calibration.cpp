@@ -30,7 +30,7 @@
 #include "players/expert_players.h"
 
 using namespace tessary;
-using namespace tessary::bench;
+using namespace tessary::players;
 
 namespace {
 
