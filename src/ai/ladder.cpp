@@ -15,35 +15,35 @@ namespace {
 
 // Ratings from bench/ladder_calibration (6 x 6 and 8 x 8 together).
 constexpr std::array<LevelInfo, 10> LevelList{{
-    {ComputerLevel::Beginner, "beginner", "Beginner", "Beginner", 760,
+    {ComputerLevel::Beginner, "beginner", "Beginner", "Beginner", 830,
      "Plays like Standard, but now and then it overlooks a box it could take, as a first-time player "
      "does."},
     {ComputerLevel::Standard, "standard", "Standard", "Computer", 1000,
      "Always takes a box it can and never draws a third side while another line is safe; when every "
      "line gives something away it draws any of them, even one that hands over a long chain."},
-    {ComputerLevel::Careful, "careful", "Careful", "Careful", 1200,
+    {ComputerLevel::Careful, "careful", "Careful", "Careful", 1250,
      "Like Standard, but when every line gives something away it gives one or two boxes rather than a "
      "long chain. It does not tell long chains apart, and it takes every box on offer, so it never "
      "keeps control."},
-    {ComputerLevel::Tactician, "tactician", "Tactician", "Tactician", 1400,
+    {ComputerLevel::Tactician, "tactician", "Tactician", "Tactician", 1470,
      "Like Careful, and it keeps control: it declines the last two boxes of a chain (the last four of a "
      "loop) while a long chain is still to come, and gives two boxes so that they cannot be declined. "
      "It does not count chains, so it cannot fight for control before the safe lines run out."},
-    {ComputerLevel::Strategist, "strategist", "Strategist", "Strategist", 1600,
+    {ComputerLevel::Strategist, "strategist", "Strategist", "Strategist", 1630,
      "Knows the whole theory (the long-chain rule, the value of every endgame of chains and loops, when "
      "control is worth keeping) but looks at only about 200 positions a move: it sees the fight for "
      "control one line ahead."},
-    {ComputerLevel::Thinker, "thinker", "Thinker", "Thinker", 1700,
+    {ComputerLevel::Thinker, "thinker", "Thinker", "Thinker", 1870,
      "Knows what the Strategist knows and looks at about 350 positions a move."},
-    {ComputerLevel::Planner, "planner", "Planner", "Planner", 1800,
+    {ComputerLevel::Planner, "planner", "Planner", "Planner", 2040,
      "Knows what the Strategist knows and looks at about 800 positions a move: it finds the simpler "
      "sacrifices that win control."},
-    {ComputerLevel::Master, "master", "Master", "Master", 1900,
+    {ComputerLevel::Master, "master", "Master", "Master", 2230,
      "Searches the fight for control several lines ahead, about 6,000 positions a move: it misses only "
      "the deeper sacrifices."},
-    {ComputerLevel::Challenger, "challenger", "Challenger", "Challenger", 2000,
+    {ComputerLevel::Challenger, "challenger", "Challenger", "Challenger", 2410,
      "Searches like the Expert with a tenth of its work, about 30,000 positions a move."},
-    {ComputerLevel::Expert, "expert", "Expert", "Expert", 2200,
+    {ComputerLevel::Expert, "expert", "Expert", "Expert", 2580,
      "The game's theory searched as deep as it can in about a third of a second: chains, loops, the "
      "fight for control and exact play of every endgame it can reach."},
 }};

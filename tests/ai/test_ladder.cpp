@@ -269,6 +269,88 @@ private slots:
                 QCOMPARE(SeedsPlaying(info.Level, s, best), Seeds);
         QVERIFY(SeedsPlaying(ComputerLevel::Tactician, s, best) < Seeds);
     }
+
+    // Positions (cut from sampled games) where a search level finds a best
+    // line under every seed tried and the level below, looking less far,
+    // never does.
+    void searchLevelsSeeFurther_data()
+    {
+        QTest::addColumn<ComputerLevel>("level");
+        QTest::addColumn<std::vector<std::string>>("board");
+        QTest::newRow("strategist over tactician") << ComputerLevel::Strategist << std::vector<std::string>{
+            "+-+ +-+ +",
+            "| | | |  ",
+            "+-+ +-+ +",
+            "        |",
+            "+-+-+-+ +",
+            "| |     |",
+            "+-+ +-+-+",
+            "    | |  ",
+            "+ + +-+ +",
+        };
+        QTest::newRow("thinker over strategist") << ComputerLevel::Thinker << std::vector<std::string>{
+            "+-+-+ + + +",
+            "|       |  ",
+            "+ + +-+-+-+",
+            "  | | | | |",
+            "+-+ +-+-+-+",
+            "| |   | | |",
+            "+-+-+ +-+-+",
+            "| |     | |",
+            "+-+ +-+ +-+",
+            "| | |   | |",
+            "+-+ + +-+-+",
+        };
+        QTest::newRow("planner over thinker") << ComputerLevel::Planner << std::vector<std::string>{
+            "+-+-+-+ + +",
+            "    | |   |",
+            "+-+ +-+-+ +",
+            "| |   |    ",
+            "+-+-+ + + +",
+            "    |   |  ",
+            "+-+ +-+-+-+",
+            "| |     | |",
+            "+-+ +-+ +-+",
+            "        | |",
+            "+-+ +-+ +-+",
+        };
+        QTest::newRow("master over planner") << ComputerLevel::Master << std::vector<std::string>{
+            "+-+-+ +-+",
+            "|   |    ",
+            "+ + +-+ +",
+            "| | |   |",
+            "+ + + +-+",
+            "         ",
+            "+ +-+-+-+",
+            "| |   |  ",
+            "+ + + + +",
+        };
+        QTest::newRow("challenger over master") << ComputerLevel::Challenger << std::vector<std::string>{
+            "+ +-+ +-+",
+            "| |      ",
+            "+ + + +-+",
+            "|   | | |",
+            "+-+ + +-+",
+            "|       |",
+            "+ + + + +",
+            "  |     |",
+            "+-+-+-+ +",
+        };
+    }
+    void searchLevelsSeeFurther()
+    {
+        QFETCH(ComputerLevel, level);
+        QFETCH(std::vector<std::string>, board);
+        const GameState s = BoardFromText(board);
+        const std::set<int> optimal = OptimalLines(s);
+        const BoxGraph g(s.GridSize);
+        auto best = [&](const LineRef& l) { return optimal.count(g.IndexOf(l)) > 0; };
+        const auto below = static_cast<ComputerLevel>(static_cast<int>(level) - 1);
+        for (unsigned seed = 0; seed < 8; ++seed) {
+            QVERIFY2(best(LevelLine(level, s, seed)), qPrintable(QString("seed %1").arg(seed)));
+            QVERIFY2(!best(LevelLine(below, s, seed)), qPrintable(QString("seed %1").arg(seed)));
+        }
+    }
 };
 
 QTEST_APPLESS_MAIN(TestLadder)
