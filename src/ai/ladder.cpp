@@ -73,21 +73,19 @@ std::optional<LineRef> FirstFree(const GameState& state)
 
 // --- Beginner: the Standard rule with a beginner's slips. ---
 
-// How often it overlooks a box on offer, and how often it draws any line
-// instead of a safe one (so that Standard wins about three games in four
-// against it: bench/ladder_calibration).
-constexpr double MissBoxChance = 0.08;
-constexpr double CarelessChance = 0.0;
+// It overlooks a box on offer about twice a game, whatever the board (so
+// that Standard wins about three games in four against it:
+// bench/ladder_calibration).
+constexpr double MissedBoxesAGame = 2;
 
 std::optional<LineRef> BeginnerLine(const GameState& state, const UniformSource& random)
 {
-    if (const std::optional<ThreeSidedBox> box = FindThreeSidedBox(state); box && Draw(random) >= MissBoxChance)
+    const double boxes = (state.GridSize - 1) * (state.GridSize - 1);
+    const double missChance = std::min(0.5, MissedBoxesAGame / boxes);
+    if (const std::optional<ThreeSidedBox> box = FindThreeSidedBox(state); box && Draw(random) >= missChance)
         return box->MissingSide;
     CandidateLists lists;
     BuildCandidateLists(state, lists);
-    if (lists.FreeCount > 0 && Draw(random) < CarelessChance)
-        return lists.Free[std::min<std::size_t>(static_cast<std::size_t>(Draw(random) * lists.FreeCount),
-                                                static_cast<std::size_t>(lists.FreeCount - 1))];
     return ChooseLine(lists, Draw(random));
 }
 
@@ -255,31 +253,19 @@ std::optional<LineRef> SearchLevelLine(const GameState& state, double ticks, con
 
 // Ticks a move for each search level (about 16 nodes each), chosen so that
 // each wins about three games in four against the level below on 6 x 6 and
-// 8 x 8 (bench/ladder_calibration). On bigger boards a node costs more (about
-// 0.2 ms a tick on 12 x 12): there they look at most BigBoardTicks, so that
-// every level below the Expert answers within 50 ms.
+// on 8 x 8 (bench/ladder_calibration): a few more ticks are worth more on
+// 8 x 8 at the low end, and less at the top. On bigger boards a node costs
+// more (up to 0.3 ms a tick on 12 x 12 on a busy machine): there they look
+// at fewer, so that every level below the Expert answers within 50 ms.
 double TicksOf(ComputerLevel level, int gridSize)
 {
-    constexpr double BigBoardTicks = 250;
-    double ticks = 0;
-    switch (level) {
-    case ComputerLevel::Strategist:
-        ticks = 12;
-        break;
-    case ComputerLevel::Thinker:
-        ticks = 21;
-        break;
-    case ComputerLevel::Planner:
-        ticks = 48;
-        break;
-    case ComputerLevel::Master:
-        ticks = 400;
-        break;
-    default:
-        ticks = 2000;
-        break;
-    }
-    return gridSize > 8 ? std::min(ticks, BigBoardTicks) : ticks;
+    // Strategist, Thinker, Planner, Master, Challenger.
+    constexpr std::array<double, 5> SmallBoards{12, 21, 48, 400, 2000};
+    constexpr std::array<double, 5> EightByEight{11, 17, 28, 54, 535};
+    const auto step = static_cast<std::size_t>(static_cast<int>(level) - static_cast<int>(ComputerLevel::Strategist));
+    const double ticks = (gridSize < 8 ? SmallBoards : EightByEight)[std::min<std::size_t>(step, 4)];
+    const double most = gridSize <= 8 ? ticks : gridSize <= 10 ? 200 : 120;
+    return std::min(ticks, most);
 }
 
 }  // namespace
