@@ -260,7 +260,7 @@ std::optional<LineRef> SearchLevelLine(const GameState& state, double ticks, con
 double TicksOf(ComputerLevel level, int gridSize)
 {
     // Strategist, Thinker, Planner, Master, Challenger.
-    constexpr std::array<double, 5> SmallBoards{12, 21, 48, 400, 2000};
+    constexpr std::array<double, 5> SmallBoards{14, 21, 48, 400, 2000};
     constexpr std::array<double, 5> EightByEight{11, 17, 28, 54, 535};
     const auto step = static_cast<std::size_t>(static_cast<int>(level) - static_cast<int>(ComputerLevel::Strategist));
     const double ticks = (gridSize < 8 ? SmallBoards : EightByEight)[std::min<std::size_t>(step, 4)];
