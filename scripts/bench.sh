@@ -14,6 +14,8 @@
 #   scripts/bench.sh expert_times                        # time per move, each board
 #   scripts/bench.sh expert_tournament                   # 200 games per opponent
 #   EXPERT_ARGS="--games 20 --budget 100" scripts/bench.sh expert_tournament
+#   scripts/bench.sh ladder_calibration                  # the levels' ratings (README)
+#   EXPERT_ARGS="--times" scripts/bench.sh ladder_calibration   # time a move, 12 x 12
 set -uo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="$ROOT/build-bench"
@@ -47,7 +49,7 @@ for program in "${programs[@]}"; do
     run=(xvfb-run -a -s "-screen 0 1280x1024x24" "$binary")
   fi
   echo "== $program"
-  if [[ "$program" == expert_* ]]; then
+  if [[ "$program" == expert_* || "$program" == ladder_calibration ]]; then
     # shellcheck disable=SC2086
     nice -n 10 "$binary" ${EXPERT_ARGS:-} || status=1
     continue
