@@ -342,6 +342,7 @@ void frmMain::BuildControls()
     lblRating->setObjectName(QStringLiteral("lblRating"));
     lblRating->setTextFormat(Qt::PlainText);
     lblRating->setAccessibleName(QStringLiteral("Your rating"));
+    lblRating->setContentsMargins(0, 0, 4, 0);
     lblRating->hide();
     sbStatusBar->addPermanentWidget(lblRating);
     setStatusBar(sbStatusBar);

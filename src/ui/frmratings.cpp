@@ -54,7 +54,7 @@ frmRatings::frmRatings(App& app, QWidget* owner)
     layout->addWidget(levels);
     LevelList = List(this, QStringLiteral("LevelList"),
                      {QStringLiteral("Level"), QStringLiteral("Plays as"), QStringLiteral("Rating")});
-    layout->addWidget(LevelList, 1);
+    layout->addWidget(LevelList, 0);
     FileLabel = new QLabel(this);
     FileLabel->setObjectName(QStringLiteral("FileLabel"));
     FileLabel->setWordWrap(true);
@@ -64,7 +64,7 @@ frmRatings::frmRatings(App& app, QWidget* owner)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    resize(420, 420);
+    resize(440, 460);
 }
 
 void frmRatings::Fill()
@@ -88,5 +88,9 @@ void frmRatings::Fill()
         row->setText(2, QString::number(level.Rating));
         row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     }
+    // Every level in view at once.
+    const int rows = LevelList->topLevelItemCount();
+    LevelList->setFixedHeight(LevelList->header()->sizeHint().height() + rows * LevelList->sizeHintForRow(0)
+                              + 2 * LevelList->frameWidth() + 2);
     FileLabel->setText(QStringLiteral("Kept in %1").arg(QDir::toNativeSeparators(RatingsFilePath())));
 }
