@@ -274,20 +274,28 @@ private slots:
         }
     }
 
-    // genmove plays a legal line on every board at every level, to the end,
-    // even when the Expert's deadline has always passed.
+    // genmove plays a legal line to the end at every level, even when the
+    // Expert's deadline has always passed: Standard and Expert on every
+    // board, the levels between (whose choices tests/ai checks) on the
+    // small boards, where a sanitizer build still runs them in seconds.
     void genmoveIsLegalOnEveryBoard_data()
     {
         QTest::addColumn<QString>("level");
+        QTest::addColumn<QList<int>>("boards");
+        QList<int> every;
+        for (int n = 2; n <= MaxGridSize; ++n)
+            every << n;
         for (const LevelInfo& info : Levels()) {
             const QString key = QString::fromUtf8(info.Key.data(), qsizetype(info.Key.size()));
-            QTest::newRow(qPrintable(key)) << key;
+            const bool all = info.Level == ComputerLevel::Standard || info.Level == ComputerLevel::Expert;
+            QTest::newRow(qPrintable(key)) << key << (all ? every : QList<int>{2, 3, 4, 6});
         }
     }
     void genmoveIsLegalOnEveryBoard()
     {
         QFETCH(QString, level);
-        for (int n = 2; n <= MaxGridSize; ++n) {
+        QFETCH(QList<int>, boards);
+        for (const int n : boards) {
             EngineSession e(RushingClock(), 50);
             QCOMPARE(Reply(e, qPrintable(QStringLiteral("level ") + level)), QStringLiteral("="));
             QCOMPARE(Reply(e, qPrintable(QStringLiteral("seed %1").arg(n))), QStringLiteral("="));
