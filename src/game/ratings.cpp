@@ -173,6 +173,7 @@ void RateFinishedGame(App& app)
     const double score = s.Scores[0] > s.Scores[1] ? 1.0 : s.Scores[0] < s.Scores[1] ? 0.0 : 0.5;
     const PlayerRating after = app.Ratings.Record(key, InfoOf(app.GameLevel).Rating, score);
     Show(app, RatingText(after, after.Rating - before, true), Tip(name));
+    app.MainWindow->RatingsChanged();
 
     if (!app.RatingsWritable)
         return;

@@ -498,6 +498,12 @@ void frmMain::mnuGameOptions_Click() { ShowOptionsDialog(app_); }
 void frmMain::mnuGameComputerLevel_Click(ComputerLevel level) { SetComputerLevel(app_, level); }
 void frmMain::mnuGameComputerMatch_Click(bool checked) { SetMatchStrength(app_, checked); }
 
+void frmMain::RatingsChanged()
+{
+    if (ratings_)
+        ratings_->Fill();
+}
+
 void frmMain::mnuGameComputerRatings_Click()
 {
     if (!ratings_)

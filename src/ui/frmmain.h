@@ -42,6 +42,10 @@ public:
     // 6 Close. Window flags stand in for the system menu.
     static void RemoveSystemMenuItem(QWidget* window, int position);
 
+    // Refills the Ratings window, if it was ever opened, after the ratings
+    // changed.
+    void RatingsChanged();
+
     // The load handler: lays the window out, sets the commands, fills the
     // Hall of Records and sets the defaults. Run once the App holds the
     // window, since the procedures reach the controls through it.

@@ -270,13 +270,16 @@ private slots:
         }
         QVERIFY(window->FileLabel->text().endsWith(QStringLiteral("ratings.txt")));
 
-        // Opened again after a game: refilled, one window.
-        window->hide();
+        // Refilled when a game ends while it is open; opened again, it is
+        // the same window.
         f.Sys.PromptAnswers = {QStringLiteral("Cy")};
         f.State().PlayMode = VsComputer;
         NewGame(*f.A);
         LeaveOneLine(f.State());
         f.PressLine(false, 6, 5);
+        QCOMPARE(window->RatingList->topLevelItemCount(), 3);
+        QCOMPARE(window->RatingList->topLevelItem(2)->text(0), QStringLiteral("Cy"));
+        window->hide();
         f.Main().mnuGameComputerRatings->trigger();
         QCOMPARE(f.Main().findChildren<frmRatings*>().size(), 1);
         QCOMPARE(window->RatingList->topLevelItemCount(), 3);
