@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "ai/analysis.h"
-#include "expert_players.h"
+#include "players/expert_players.h"
 
 using namespace tessary;
-using namespace tessary::bench;
+using namespace tessary::players;
 
 namespace {
 double Median(std::vector<double> v)

@@ -44,11 +44,11 @@
 
 #include "ai/nimstring.h"
 #include "ai/search.h"
-#include "expert_players.h"
-#include "position_text.h"
+#include "players/expert_players.h"
+#include "referee/position_text.h"
 
 using namespace tessary;
-using namespace tessary::bench;
+using namespace tessary::players;
 
 namespace {
 struct SolveTally {

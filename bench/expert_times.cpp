@@ -28,10 +28,10 @@
 #include <vector>
 
 #include "ai/search.h"
-#include "expert_players.h"
+#include "players/expert_players.h"
 
 using namespace tessary;
-using namespace tessary::bench;
+using namespace tessary::players;
 
 namespace {
 struct Timed {

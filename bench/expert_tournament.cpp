@@ -25,11 +25,11 @@
 #include <string>
 #include <vector>
 
-#include "expert_players.h"
+#include "players/expert_players.h"
 #include "rule_bot_check.h"
 
 using namespace tessary;
-using namespace tessary::bench;
+using namespace tessary::players;
 
 namespace {
 struct Options {

@@ -27,10 +27,10 @@
 #include <vector>
 
 #include "ai/ladder.h"
-#include "expert_players.h"
+#include "players/expert_players.h"
 
 using namespace tessary;
-using namespace tessary::bench;
+using namespace tessary::players;
 
 namespace {
 

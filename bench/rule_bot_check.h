@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "ai/boards.h"
-#include "rule_bot.h"
+#include "players/rule_bot.h"
 
-namespace tessary::bench {
+namespace tessary::players {
 
 inline std::string LineText(const LineRef& line)
 {
@@ -103,4 +103,4 @@ inline int CheckRuleBot()
     return failed;
 }
 
-}  // namespace tessary::bench
+}  // namespace tessary::players

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "invariant.h"
-#include "net/codepage_text.h"
+#include "text/codepage_text.h"
 #include "records/gamefile.h"
 
 using namespace tessary;

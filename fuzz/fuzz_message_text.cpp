@@ -10,7 +10,7 @@
 
 #include "invariant.h"
 #include "engine/gamestate.h"
-#include "net/codepage_text.h"
+#include "text/codepage_text.h"
 #include "net/message_text.h"
 #include "net/number_text.h"
 

@@ -21,7 +21,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "invariant.h"
-#include "net/codepage_text.h"
+#include "text/codepage_text.h"
 #include "records/hallofrecords.h"
 #include "records/recordsfile.h"
 #include "records/scorerecord.h"

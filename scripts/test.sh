@@ -5,6 +5,10 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 JOBS="$(nproc)"
+
+echo "== layers: no include reaches up"
+"$ROOT/scripts/check-layers.sh"
+
 "$ROOT/scripts/install-deps.sh"
 
 # As root (CI) the router tests in network namespaces must run, not skip.
@@ -23,6 +27,11 @@ cmake --build "$ROOT/build-asan" -j"$JOBS"
 
 echo "== smoke test in a real X server"
 "$ROOT/tests/smoke/smoke.sh" "$ROOT/build"
+
+# The pictures of the README and the help can still be made (into the build
+# directory here; scripts/screenshots.sh alone writes the committed ones).
+echo "== screenshots script"
+"$ROOT/scripts/screenshots.sh" "$ROOT/build" "$ROOT/build/screenshots"
 
 # Each libFuzzer target runs briefly from its checked-in seed corpus
 # (scripts/fuzz.sh); FUZZ_FULL=1 also builds the whole game instrumented for

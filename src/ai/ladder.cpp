@@ -14,27 +14,36 @@ namespace tessary {
 namespace {
 
 // Ratings from bench/ladder_calibration (6 x 6 and 8 x 8 together).
-constexpr std::array<LevelInfo, 7> LevelList{{
+constexpr std::array<LevelInfo, 10> LevelList{{
     {ComputerLevel::Beginner, "beginner", "Beginner", "Beginner", 760,
-     "Takes a box and avoids giving one away most of the time, but now and then it misses a box or "
-     "draws a third side for no reason, as a first-time player does."},
+     "Plays like Standard, but now and then it overlooks a box it could take, as a first-time player "
+     "does."},
     {ComputerLevel::Standard, "standard", "Standard", "Computer", 1000,
      "Always takes a box it can and never draws a third side while another line is safe; when every "
      "line gives something away it draws any of them, even one that hands over a long chain."},
     {ComputerLevel::Careful, "careful", "Careful", "Careful", 1200,
-     "Like Standard, but when every line gives something away it hands over the fewest boxes. It "
-     "always takes every box on offer, so it never keeps control by declining the last two."},
+     "Like Standard, but when every line gives something away it gives one or two boxes rather than a "
+     "long chain. It does not tell long chains apart, and it takes every box on offer, so it never "
+     "keeps control."},
     {ComputerLevel::Tactician, "tactician", "Tactician", "Tactician", 1400,
-     "Hands over the fewest boxes and declines the last two boxes of a chain (the last four of a loop) "
-     "to keep control while a long chain is left. It does not count chains, so it cannot fight for "
-     "control before the safe lines run out."},
+     "Like Careful, and it keeps control: it declines the last two boxes of a chain (the last four of a "
+     "loop) while a long chain is still to come, and gives two boxes so that they cannot be declined. "
+     "It does not count chains, so it cannot fight for control before the safe lines run out."},
     {ComputerLevel::Strategist, "strategist", "Strategist", "Strategist", 1600,
-     "Counts chains for the long-chain rule and plays endgames of chains and loops exactly, looking a "
-     "few lines ahead; it does not see far enough to win the fight for control in the middle game."},
-    {ComputerLevel::Master, "master", "Master", "Master", 1800,
-     "Searches the fight for control several lines ahead with the Expert's judgement, on a small "
-     "budget: it misses deeper sacrifices and the longest combinations."},
-    {ComputerLevel::Expert, "expert", "Expert", "Expert", 2000,
+     "Knows the whole theory (the long-chain rule, the value of every endgame of chains and loops, when "
+     "control is worth keeping) but looks at only about 200 positions a move: it sees the fight for "
+     "control one line ahead."},
+    {ComputerLevel::Thinker, "thinker", "Thinker", "Thinker", 1700,
+     "Knows what the Strategist knows and looks at about 350 positions a move."},
+    {ComputerLevel::Planner, "planner", "Planner", "Planner", 1800,
+     "Knows what the Strategist knows and looks at about 800 positions a move: it finds the simpler "
+     "sacrifices that win control."},
+    {ComputerLevel::Master, "master", "Master", "Master", 1900,
+     "Searches the fight for control several lines ahead, about 6,000 positions a move: it misses only "
+     "the deeper sacrifices."},
+    {ComputerLevel::Challenger, "challenger", "Challenger", "Challenger", 2000,
+     "Searches like the Expert with a tenth of its work, about 30,000 positions a move."},
+    {ComputerLevel::Expert, "expert", "Expert", "Expert", 2200,
      "The game's theory searched as deep as it can in about a third of a second: chains, loops, the "
      "fight for control and exact play of every endgame it can reach."},
 }};
@@ -65,10 +74,10 @@ std::optional<LineRef> FirstFree(const GameState& state)
 // --- Beginner: the Standard rule with a beginner's slips. ---
 
 // How often it overlooks a box on offer, and how often it draws any line
-// instead of a safe one (measured so that Standard wins about three games
-// in four against it).
-constexpr double MissBoxChance = 0.25;
-constexpr double CarelessChance = 0.10;
+// instead of a safe one (so that Standard wins about three games in four
+// against it: bench/ladder_calibration).
+constexpr double MissBoxChance = 0.08;
+constexpr double CarelessChance = 0.0;
 
 std::optional<LineRef> BeginnerLine(const GameState& state, const UniformSource& random)
 {
@@ -126,15 +135,23 @@ bool NothingToDecline(const BoxGraph& g, const Position& p)
     return true;
 }
 
-// With no safe line: the lines that hand over the fewest boxes. A player
-// who knows double-dealing (`hardHearted`) opens a 2-chain so that the
-// opponent cannot decline it.
-int FewestBoxesLine(const BoxGraph& g, const Position& p, bool hardHearted, const UniformSource& random)
+// What a rule level knows beyond Standard. Both count the boxes a line hands
+// over up to three: one, two, or "a long chain", whatever its length.
+struct RuleKnowledge {
+    bool KeepsControl = false;  // declines the last two (four) while a long string waits
+    bool HardHearted = false;   // gives two boxes so that they cannot be declined
+};
+constexpr int LongString = 3;
+
+// With no safe line: the lines that hand over the fewest boxes, a long
+// string counted as three. A player who knows double-dealing opens a
+// 2-chain by its middle line, so that the opponent cannot decline it.
+int FewestBoxesLine(const BoxGraph& g, const Position& p, const RuleKnowledge& k, const UniformSource& random)
 {
     std::vector<int> best;
     int fewest = 1 << 20;
     p.Free.ForEach([&](int line) {
-        const int given = BoxesHandedOver(g, p, line);
+        const int given = std::min(BoxesHandedOver(g, p, line), LongString);
         if (given < fewest) {
             fewest = given;
             best.clear();
@@ -142,7 +159,7 @@ int FewestBoxesLine(const BoxGraph& g, const Position& p, bool hardHearted, cons
         if (given == fewest)
             best.push_back(line);
     });
-    if (hardHearted) {
+    if (k.HardHearted) {
         std::vector<int> undeclinable;
         for (const int line : best) {
             Position q = p;
@@ -156,18 +173,18 @@ int FewestBoxesLine(const BoxGraph& g, const Position& p, bool hardHearted, cons
     return PickAtRandom(best, random);
 }
 
-// Whether some line would hand over three boxes or more.
+// Whether some line would hand over a long string.
 bool LongStringLeft(const BoxGraph& g, const Position& p)
 {
     bool found = false;
-    p.Free.ForEach([&](int line) { found = found || BoxesHandedOver(g, p, line) >= 3; });
+    p.Free.ForEach([&](int line) { found = found || BoxesHandedOver(g, p, line) >= LongString; });
     return found;
 }
 
 // With boxes on offer: take them; a Tactician declines the last two of a
 // chain (four of a loop) when no safe line is left and a long string still
 // waits, so that the opponent must open it.
-int TakeOrDecline(const BoxGraph& g, const Position& p, bool keepsControl)
+int TakeOrDecline(const BoxGraph& g, const Position& p, const RuleKnowledge& k)
 {
     int free = -1;
     int longer = -1;
@@ -192,7 +209,7 @@ int TakeOrDecline(const BoxGraph& g, const Position& p, bool keepsControl)
         return free;
     if (longer >= 0)
         return longer;
-    if (keepsControl) {
+    if (k.KeepsControl) {
         Position rest = p;
         TakeEverything(g, rest);
         if (SafeLines(g, rest).empty() && LongStringLeft(g, rest))
@@ -201,14 +218,20 @@ int TakeOrDecline(const BoxGraph& g, const Position& p, bool keepsControl)
     return last.Take;
 }
 
-int RuleLevelLine(const BoxGraph& g, const Position& p, bool keepsControl, const UniformSource& random)
+int RuleLevelLine(const BoxGraph& g, const Position& p, const RuleKnowledge& k, const UniformSource& random)
 {
     if (p.Offered > 0)
-        return TakeOrDecline(g, p, keepsControl);
+        return TakeOrDecline(g, p, k);
     const std::vector<int> safe = SafeLines(g, p);
     if (!safe.empty())
         return PickAtRandom(safe, random);
-    return FewestBoxesLine(g, p, keepsControl, random);
+    return FewestBoxesLine(g, p, k, random);
+}
+
+RuleKnowledge KnowledgeOf(ComputerLevel level)
+{
+    const bool tactician = level == ComputerLevel::Tactician;
+    return RuleKnowledge{tactician, tactician};
 }
 
 // --- The search levels: the Expert's search on a budget of work, not time.
@@ -230,9 +253,34 @@ std::optional<LineRef> SearchLevelLine(const GameState& state, double ticks, con
     return line;
 }
 
-// Ticks a move for the search levels (about 16 nodes each).
-constexpr double StrategistTicks = 30;
-constexpr double MasterTicks = 600;
+// Ticks a move for each search level (about 16 nodes each), chosen so that
+// each wins about three games in four against the level below on 6 x 6 and
+// 8 x 8 (bench/ladder_calibration). On bigger boards a node costs more (about
+// 0.2 ms a tick on 12 x 12): there they look at most BigBoardTicks, so that
+// every level below the Expert answers within 50 ms.
+double TicksOf(ComputerLevel level, int gridSize)
+{
+    constexpr double BigBoardTicks = 250;
+    double ticks = 0;
+    switch (level) {
+    case ComputerLevel::Strategist:
+        ticks = 12;
+        break;
+    case ComputerLevel::Thinker:
+        ticks = 21;
+        break;
+    case ComputerLevel::Planner:
+        ticks = 48;
+        break;
+    case ComputerLevel::Master:
+        ticks = 400;
+        break;
+    default:
+        ticks = 2000;
+        break;
+    }
+    return gridSize > 8 ? std::min(ticks, BigBoardTicks) : ticks;
+}
 
 }  // namespace
 
@@ -284,12 +332,14 @@ std::optional<LineRef> ChooseLevelLine(ComputerLevel level, const GameState& sta
         const Position p = PositionOf(g, state);
         if (p.FreeCount == 0)
             return std::nullopt;
-        return g.Line(RuleLevelLine(g, p, level == ComputerLevel::Tactician, random)).Ref;
+        return g.Line(RuleLevelLine(g, p, KnowledgeOf(level), random)).Ref;
     }
     case ComputerLevel::Strategist:
-        return SearchLevelLine(state, StrategistTicks, random, memory);
+    case ComputerLevel::Thinker:
+    case ComputerLevel::Planner:
     case ComputerLevel::Master:
-        return SearchLevelLine(state, MasterTicks, random, memory);
+    case ComputerLevel::Challenger:
+        return SearchLevelLine(state, TicksOf(level, state.GridSize), random, memory);
     case ComputerLevel::Expert:
         return ChooseExpertLine(state, budget, random, memory);
     }

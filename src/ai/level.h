@@ -6,6 +6,17 @@
 
 namespace tessary {
 
-enum class ComputerLevel { Beginner, Standard, Careful, Tactician, Strategist, Master, Expert };
+enum class ComputerLevel {
+    Beginner,
+    Standard,
+    Careful,
+    Tactician,
+    Strategist,
+    Thinker,
+    Planner,
+    Master,
+    Challenger,
+    Expert,
+};
 
 }  // namespace tessary

@@ -15,7 +15,7 @@
 #include "game/overlay.h"
 #include "game/records.h"
 #include "game/routerport.h"
-#include "net/codepage_text.h"
+#include "text/codepage_text.h"
 #include "net/connection.h"
 #include "net/message_text.h"
 #include "net/number_text.h"

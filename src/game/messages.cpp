@@ -13,7 +13,7 @@
 #include "game/moves.h"
 #include "game/netgame.h"
 #include "game/records.h"
-#include "net/codepage_text.h"
+#include "text/codepage_text.h"
 #include "net/connection.h"
 #include "net/message_text.h"
 #include "ui/frmmain.h"

@@ -1,6 +1,6 @@
 // The texts of the network messages: building them, splitting a received
 // arrival into messages and a message into fields, and reading the fields
-// of NEW and MOVE. Bytes in, bytes out (see codepage_text.h for names).
+// of NEW and MOVE. Bytes in, bytes out (see text/codepage_text.h for names).
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "net/codepage_text.h"
+#include "text/codepage_text.h"
 
 namespace tessary {
 

@@ -1,6 +1,6 @@
 #include "records/hallofrecords.h"
 
-#include "records/windows1252.h"
+#include "text/windows1252.h"
 
 namespace tessary {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "records/windows1252.h"
+#include "text/windows1252.h"
 
 namespace tessary {
 

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "records/windows1252.h"
+#include "text/windows1252.h"
 
 namespace tessary {
 

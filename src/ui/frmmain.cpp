@@ -85,6 +85,13 @@ public:
         return text.left(at) + QLatin1Char('&') + text.mid(at);
     }
 
+    // Keeps the key of text[at] for a text marked later with Reserved.
+    QString Reserved(const QString& text, int at)
+    {
+        used_ << text[at].toLower();
+        return text.left(at) + QLatin1Char('&') + text.mid(at);
+    }
+
 private:
     bool Free(QChar c) const { return c.isLetter() && !used_.contains(c.toLower()); }
     QList<QChar> used_;
@@ -184,7 +191,11 @@ void frmMain::BuildMenus()
     mnuGameComputer->setObjectName(QStringLiteral("mnuGameComputer"));
     // Every level of the ladder, weakest first, one check mark.
     auto* levels = new QActionGroup(this);
+    // The two fixed items keep their keys (Y, R) whatever the levels are
+    // called; the levels take theirs around them.
     AccessKeys keys;
+    const QString matchText = keys.Reserved(QStringLiteral("Match My Strength"), 7);
+    const QString ratingsText = keys.Reserved(QStringLiteral("Ratings..."), 0);
     for (const LevelInfo& info : Levels()) {
         QAction* item = mnuGameComputer->addAction(keys.Mark(LevelMenuText(info)));
         item->setObjectName(QStringLiteral("mnuGameComputer_") + QString::fromUtf8(info.Key.data(), info.Key.size()));
@@ -200,11 +211,11 @@ void frmMain::BuildMenus()
     }
     mnuGameComputerStandard->setChecked(true);
     mnuGameComputer->addSeparator();
-    mnuGameComputerMatch = mnuGameComputer->addAction(keys.Mark(QStringLiteral("Match My Strength")));
+    mnuGameComputerMatch = mnuGameComputer->addAction(matchText);
     mnuGameComputerMatch->setObjectName(QStringLiteral("mnuGameComputerMatch"));
     mnuGameComputerMatch->setCheckable(true);
     connect(mnuGameComputerMatch, &QAction::triggered, this, &frmMain::mnuGameComputerMatch_Click);
-    mnuGameComputerRatings = mnuGameComputer->addAction(keys.Mark(QStringLiteral("Ratings...")), this,
+    mnuGameComputerRatings = mnuGameComputer->addAction(ratingsText, this,
                                                         &frmMain::mnuGameComputerRatings_Click);
     mnuGameComputerRatings->setObjectName(QStringLiteral("mnuGameComputerRatings"));
     // The level is chosen between games only: Abort is on exactly while

@@ -1,5 +1,7 @@
 // Tessary: dots and boxes for one computer or two.
 #include <QApplication>
+#include <QCommandLineParser>
+#include <cstring>
 
 #include "game/app.h"
 #include "game/review.h"
@@ -7,13 +9,56 @@
 #include "ui/frmsplash.h"
 #include "ui/realplatform.h"
 
+namespace {
+void DescribeProgram()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Tessary"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESSARY_VERSION));
+}
+
+void DescribeOptions(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(QStringLiteral("Dots and boxes for one computer or two."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("A game file to open in the review window."),
+                                 QStringLiteral("[FILE]"));
+}
+
+// --help and --version answer on the terminal and need no display, so they
+// are answered before the window system is asked for.
+bool AsksOnlyForText(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+        if (std::strcmp(argv[i], "--") == 0)
+            break;
+    }
+    return false;
+}
+}  // namespace
+
 int main(int argc, char* argv[])
 {
+    if (AsksOnlyForText(argc, argv)) {
+        QCoreApplication textOnly(argc, argv);
+        DescribeProgram();
+        QCommandLineParser parser;
+        DescribeOptions(parser);
+        parser.process(textOnly);  // prints the text and ends the program
+        return 0;
+    }
+
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tessary"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    DescribeProgram();
     // Desktops match the window to the menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(TESSARY_APP_ID));
+    QCommandLineParser parser;
+    DescribeOptions(parser);
+    parser.process(application);  // an unknown option ends it with a message
 
     tessary::RealPlatform platform;
     tessary::App app(platform);
@@ -33,8 +78,8 @@ int main(int argc, char* argv[])
     app.MainWindow->show();
     // `tessary FILE`: a game file to review (a file manager opens game
     // files this way).
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1 && !arguments.at(1).isEmpty())
-        tessary::OpenGameFile(app, arguments.at(1));
+    const QStringList files = parser.positionalArguments();
+    if (!files.isEmpty() && !files.first().isEmpty())
+        tessary::OpenGameFile(app, files.first());
     return QApplication::exec();
 }

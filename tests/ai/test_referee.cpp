@@ -8,7 +8,7 @@
 #include "ai/search.h"
 #include "boards.h"
 #include "bruteforce.h"
-#include "line_values.h"
+#include "referee/line_values.h"
 
 using namespace tessary;
 using namespace tessary::test;

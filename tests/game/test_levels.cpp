@@ -96,8 +96,7 @@ private slots:
                                                 - levels.begin())]);
         QCOMPARE(w.mnuGameComputerExpert, w.mnuGameComputerLevels.back());
         QCOMPARE(w.mnuGameComputerStandard->text(), QStringLiteral("&Standard (1000)"));
-        QCOMPARE(w.mnuGameComputerExpert->text().remove(QLatin1Char('&')),
-                 QStringLiteral("Expert (%1)").arg(levels.back().Rating));
+        QCOMPARE(w.mnuGameComputerExpert->text(), QStringLiteral("&Expert (%1)").arg(levels.back().Rating));
         for (std::size_t i = 0; i < levels.size(); ++i) {
             QAction* item = w.mnuGameComputerLevels[i];
             QCOMPARE(item->text().remove(QLatin1Char('&')),
@@ -106,10 +105,11 @@ private slots:
             QVERIFY(item->actionGroup() && item->actionGroup()->isExclusive());
             QCOMPARE(item->actionGroup(), w.mnuGameComputerStandard->actionGroup());
         }
-        QCOMPARE(w.mnuGameComputerMatch->text().remove(QLatin1Char('&')), QStringLiteral("Match My Strength"));
+        // The keys the help names, whatever the levels are called.
+        QCOMPARE(w.mnuGameComputerMatch->text(), QStringLiteral("Match M&y Strength"));
         QVERIFY(w.mnuGameComputerMatch->isCheckable());
         QVERIFY(!w.mnuGameComputerMatch->actionGroup());
-        QCOMPARE(w.mnuGameComputerRatings->text().remove(QLatin1Char('&')), QStringLiteral("Ratings..."));
+        QCOMPARE(w.mnuGameComputerRatings->text(), QStringLiteral("&Ratings..."));
         QSet<QChar> keys;
         for (QAction* item : items) {
             if (item->isSeparator())

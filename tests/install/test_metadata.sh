@@ -16,6 +16,16 @@ metainfo="$SOURCE/assets/$APP_ID.metainfo.xml"
 [ -f "$SOURCE/assets/$APP_ID.desktop" ] || fail "no desktop entry named $APP_ID.desktop"
 appstreamcli validate --no-net --pedantic "$metainfo" || fail "the metainfo does not validate"
 grep -q "<id>$APP_ID</id>" "$metainfo" || fail "the metainfo's id is not $APP_ID"
+# Every screenshot is a picture in the repository (scripts/screenshots.sh
+# makes them), named by its path there.
+images="$(sed -n 's|.*<image>\(.*\)</image>.*|\1|p' "$metainfo")"
+[ -n "$images" ] || fail "the metainfo shows no screenshot"
+while read -r image; do
+  path="${image#*/raw/main/}"
+  [ "$path" != "$image" ] || fail "the screenshot $image is not a path in the repository"
+  [ -f "$SOURCE/$path" ] || fail "the screenshot $path is not in the source tree"
+  file -b "$SOURCE/$path" | grep -q '^PNG image data' || fail "the screenshot $path is not a PNG"
+done <<<"$images"
 for program in tessary tessary-engine; do
   grep -q "<binary>$program</binary>" "$metainfo" || fail "the metainfo does not provide $program"
 done

@@ -4,7 +4,7 @@
 
 #include <QtTest>
 
-#include "net/codepage_text.h"
+#include "text/codepage_text.h"
 #include "net/message_text.h"
 #include "net/number_text.h"
 

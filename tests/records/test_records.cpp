@@ -4,7 +4,7 @@
 
 #include "records/hallofrecords.h"
 #include "records/scorerecord.h"
-#include "records/windows1252.h"
+#include "text/windows1252.h"
 #include "recordbytes.h"
 
 using namespace tessary;

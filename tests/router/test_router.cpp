@@ -24,7 +24,7 @@
 #include "game/routerport.h"
 #include "net/connection.h"
 #include "net/portmapper.h"
-#include "netfixture.h"
+#include "net/netfixture.h"
 #include "support/boardlines.h"
 #include "ui/frmoptions.h"
 

@@ -27,7 +27,7 @@
 #include "ai/boardgraph.h"
 #include "ai/chains.h"
 #include "ai/search.h"
-#include "expert_players.h"
+#include "players/expert_players.h"
 #include "line_values.h"
 #include "position_text.h"
 
@@ -176,7 +176,7 @@ void Build(const BuildOptions& o, SearchTable& table)
         for (int i = 0; i < 4; ++i) {
             CandidateLists lists;
             BuildCandidateLists(s, lists);
-            bench::Play(s, *ChooseLine(lists, std::uniform_real_distribution<double>(0, 1)(rng)));
+            players::Play(s, *ChooseLine(lists, std::uniform_real_distribution<double>(0, 1)(rng)));
         }
         const bool expertFirst = (game / 2) % 2 == 0;
         bool expertToMove = expertFirst;
@@ -197,11 +197,11 @@ void Build(const BuildOptions& o, SearchTable& table)
             LineRef line;
             if (selfPlay || expertToMove) {
                 double ms = 0;
-                line = bench::ExpertMove(s, rng, o.BudgetMs, ms);
+                line = players::ExpertMove(s, rng, o.BudgetMs, ms);
             } else {
-                line = bench::RuleBotMove(s, rng);
+                line = players::RuleBotMove(s, rng);
             }
-            const int closed = bench::Play(s, line);
+            const int closed = players::Play(s, line);
             --freeLines;
             if (closed == 0)
                 expertToMove = !expertToMove;

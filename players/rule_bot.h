@@ -38,7 +38,7 @@
 
 #include "ai/boardgraph.h"
 
-namespace tessary::bench {
+namespace tessary::players {
 namespace rulebot {
 
 // The lines in that program's numbering. Its boxes are numbered row by row
@@ -264,4 +264,4 @@ inline LineRef RuleBotMove(const GameState& s, std::mt19937_64& rng)
     return g.Line(rulebot::Sacrifice(g, p, order, rng)).Ref;
 }
 
-}  // namespace tessary::bench
+}  // namespace tessary::players

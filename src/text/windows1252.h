@@ -1,5 +1,6 @@
 // Names in the records file are one byte per character in the Windows-1252
-// code page, so that files written on Windows read the same here.
+// code page, so that files written on Windows read the same here; the wire
+// uses it too where a name fits (codepage_text.h).
 #pragma once
 
 #include <string>

@@ -1,6 +1,6 @@
-#include "net/codepage_text.h"
+#include "text/codepage_text.h"
 
-#include "records/windows1252.h"
+#include "text/windows1252.h"
 
 #include <cstdint>
 #include <optional>

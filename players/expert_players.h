@@ -1,6 +1,7 @@
-// The players of the Expert's benchmarks: the Expert on a wall-clock
-// budget, the Standard level as the game plays it, and the rule bot that
-// plays KSquares' "Hard" level (rule_bot.h). Plain C++ on the pure core.
+// The players the Expert is measured with, shared by the benchmarks and the
+// referee: the Expert on a wall-clock budget, the Standard level as the game
+// plays it, and the rule bot that plays KSquares' "Hard" level (rule_bot.h).
+// Plain C++ on the pure core.
 #pragma once
 
 #include <chrono>
@@ -13,7 +14,7 @@
 #include "ai/expert.h"
 #include "rule_bot.h"
 
-namespace tessary::bench {
+namespace tessary::players {
 
 inline double NowMs()
 {
@@ -74,4 +75,4 @@ inline LineRef ExpertMove(const GameState& s, std::mt19937_64& rng, double budge
     return *line;
 }
 
-}  // namespace tessary::bench
+}  // namespace tessary::players

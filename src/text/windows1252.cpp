@@ -1,4 +1,4 @@
-#include "records/windows1252.h"
+#include "text/windows1252.h"
 
 #include <array>
 #include <cstdint>
