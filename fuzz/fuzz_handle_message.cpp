@@ -270,6 +270,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static std::string runtime = "/tmp/tessary-fuzz-runtime-" + std::to_string(getuid());
     mkdir(runtime.c_str(), 0700);
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 0);
+    // Settings and ratings of the fuzzer's own: a start-up that finds a
+    // damaged ratings file sets it aside, which must never be the user's.
+    static std::string config = runtime + "/config";
+    mkdir(config.c_str(), 0700);
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     new QApplication(*argc, *argv);
     harness = new Harness;
     // The working directories go when fuzzing ends; the Apps and Qt are

@@ -6,6 +6,7 @@
 #include "ai/analysis.h"
 #include "ai/computerplayer.h"
 #include "ai/expert.h"
+#include "ai/ladder.h"
 #include "engine/board.h"
 
 namespace tessary {
@@ -68,6 +69,8 @@ std::string EngineSession::Handle(std::string_view line)
         return args == 1 ? New(w[1]) : WrongArguments;
     if (command == "level")
         return args == 1 ? Level(w[1]) : WrongArguments;
+    if (command == "levels")
+        return args == 0 ? LevelNames() : WrongArguments;
     if (command == "seed")
         return args == 1 ? Seed(w[1]) : WrongArguments;
     if (command == "play")
@@ -117,18 +120,31 @@ std::string EngineSession::New(std::string_view size)
     StartFirstTurnState(fresh);
     state_ = fresh;
     hasGame_ = true;
+    levelMemory_.reset();
     return "=";
 }
 
 std::string EngineSession::Level(std::string_view name)
 {
-    if (name == "standard")
-        level_ = ComputerLevel::Standard;
-    else if (name == "expert")
-        level_ = ComputerLevel::Expert;
-    else
-        return "? the level is standard or expert";
+    const std::optional<ComputerLevel> level = LevelByKey(name);
+    if (!level) {
+        std::string reply = "? the level is one of";
+        for (const LevelInfo& info : Levels())
+            reply += " " + std::string(info.Key);
+        return reply;
+    }
+    if (*level != level_)
+        levelMemory_.reset();  // a level's table is its own
+    level_ = *level;
     return "=";
+}
+
+std::string EngineSession::LevelNames() const
+{
+    std::string reply = "=";
+    for (const LevelInfo& info : Levels())
+        reply += " " + std::string(info.Key);
+    return reply;
 }
 
 std::string EngineSession::Seed(std::string_view value)
@@ -182,6 +198,15 @@ std::string EngineSession::GenMove()
         budget.NowMs = nowMs_;
         budget.DeadlineMs = nowMs_ ? nowMs_() + thinkMs_ : 0;
         line = ChooseExpertLine(state_, budget, [this] { return Uniform(); }, *expertMemory_);
+    } else if (level_ != ComputerLevel::Standard) {
+        // The levels below the Expert count their work, not time: their
+        // table is made fresh for each game, as in the game's window.
+        if (!levelMemory_)
+            levelMemory_ = std::make_unique<ExpertMemory>(expertTableBits_);
+        ExpertBudget budget;
+        budget.NowMs = nowMs_;
+        budget.DeadlineMs = nowMs_ ? nowMs_() + thinkMs_ : 0;
+        line = ChooseLevelLine(level_, state_, budget, [this] { return Uniform(); }, *levelMemory_);
     } else if (const std::optional<ThreeSidedBox> box = FindThreeSidedBox(state_)) {
         line = box->MissingSide;
     } else {
@@ -241,6 +266,7 @@ std::string EngineSession::Load(std::string_view path)
         return "? " + (file.Error.Message.empty() ? std::string("the file cannot be read") : file.Error.Text());
     state_ = PositionAfter(*file.Game, file.Game->Lines.size());
     hasGame_ = true;
+    levelMemory_.reset();
     return "=";
 }
 

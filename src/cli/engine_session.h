@@ -49,6 +49,7 @@ public:
 private:
     std::string New(std::string_view size);
     std::string Level(std::string_view name);
+    std::string LevelNames() const;
     std::string Seed(std::string_view value);
     std::string Play(std::string_view direction, std::string_view column, std::string_view row);
     std::string GenMove();
@@ -71,6 +72,8 @@ private:
     std::function<GameFileResult(const std::string&)> loader_ = LoadGameFile;
     // The Expert's table for the whole session, made on its first genmove.
     std::unique_ptr<ExpertMemory> expertMemory_;
+    // The table of the search levels below the Expert, fresh for each game.
+    std::unique_ptr<ExpertMemory> levelMemory_;
 };
 
 }  // namespace tessary

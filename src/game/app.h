@@ -14,6 +14,7 @@
 #include "game/history.h"
 #include "game/overlay.h"
 #include "game/platform.h"
+#include "records/playerratings.h"
 
 class frmMain;
 class frmOptions;
@@ -45,6 +46,21 @@ struct App {
     GameState State;
     // The computer's level in vs-computer games, chosen while no game runs.
     ComputerLevel Level = ComputerLevel::Standard;
+    // Whether each vs-computer game is played at the level nearest the
+    // player's rating instead of Level (Game > Computer > Match My Strength).
+    bool MatchStrength = false;
+    // The level the current (or last) vs-computer game is played at: Level,
+    // or the matched one, fixed when the game starts.
+    ComputerLevel GameLevel = ComputerLevel::Standard;
+    // The search table of the levels below the Expert, made fresh for each
+    // game so that a level plays as strongly in every game as it was
+    // measured to.
+    std::unique_ptr<ExpertMemory> LevelMind;
+    // Every player's rating against the levels, as last read or written.
+    PlayerRatings Ratings;
+    // False when a ratings file could be neither read nor set aside: it is
+    // then left alone rather than written over.
+    bool RatingsWritable = true;
     // The Expert's search table, kept from one move to the next (made on the
     // Expert's first move; see ExpertLine).
     std::unique_ptr<ExpertMemory> ExpertMind;

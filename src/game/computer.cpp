@@ -5,6 +5,7 @@
 
 #include "ai/computerplayer.h"
 #include "ai/expert.h"
+#include "ai/ladder.h"
 #include "game/app.h"
 #include "game/drawing.h"
 #include "game/history.h"
@@ -34,7 +35,8 @@ bool CompleteThreeSidedBox(App& app)
 
 QString ComputerName(const App& app)
 {
-    return app.Level == ComputerLevel::Expert ? QStringLiteral("Expert") : QStringLiteral("Computer");
+    const std::string_view name = InfoOf(app.GameLevel).PlayerName;
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 std::optional<LineRef> ExpertLine(App& app)
@@ -56,6 +58,24 @@ std::optional<LineRef> ExpertLine(App& app)
     return line;
 }
 
+std::optional<LineRef> LevelLine(App& app)
+{
+    if (app.GameLevel == ComputerLevel::Expert)
+        return ExpertLine(app);
+    if (!app.LevelMind)
+        app.LevelMind = std::make_unique<ExpertMemory>();
+    // The levels below the Expert count their own work instead of reading
+    // the clock; the budget is there for the chooser's signature only.
+    ExpertBudget budget;
+    budget.NowMs = [&app] { return app.Sys.NowMs(); };
+    budget.DeadlineMs = app.Sys.NowMs() + ExpertThinkMs;
+    const std::optional<LineRef> line = ChooseLevelLine(app.GameLevel, app.State, budget,
+                                                        [&app] { return app.Sys.Random(); }, *app.LevelMind);
+    if (line && (!IsOnBoard(app.State, *line) || LineFlag(app.State, *line)))
+        return std::nullopt;
+    return line;
+}
+
 namespace {
 // Draws the computer's line as the newest (green) one, with its cue, and
 // counts it off.
@@ -71,14 +91,14 @@ void DrawComputerLine(App& app, const LineRef& line)
     --s.LinesLeft;
 }
 
-// The Expert thinks inside the pause and sleeps only what is left of it.
-// Like the pause, the thinking runs no event loop: no input or socket
-// event slips in.
-bool ExpertMove(App& app)
+// Every level but Standard thinks inside the pause and sleeps only what is
+// left of it. Like the pause, the thinking runs no event loop: no input or
+// socket event slips in.
+bool LevelMove(App& app)
 {
     DisablePlayField(app, PointerBusy);
     const double start = app.Sys.NowMs();
-    const std::optional<LineRef> line = ExpertLine(app);
+    const std::optional<LineRef> line = LevelLine(app);
     const double thought = app.Sys.NowMs() - start;
     app.Sys.Sleep(std::max(0, ComputerPauseMs - static_cast<int>(std::ceil(thought))));
     BoardPosition before = CapturePosition(app);
@@ -102,8 +122,8 @@ bool ExpertMove(App& app)
 
 bool ComputerMove(App& app)
 {
-    if (app.Level == ComputerLevel::Expert)
-        return ExpertMove(app);
+    if (app.GameLevel != ComputerLevel::Standard)
+        return LevelMove(app);
     GameState& s = app.State;
     DisablePlayField(app, PointerBusy);
     app.Sys.Sleep(ComputerPauseMs);

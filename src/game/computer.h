@@ -20,11 +20,17 @@ inline constexpr int ComputerPauseMs = 500;
 // of ComputerPauseMs, so a game keeps its rhythm.
 inline constexpr double ExpertThinkMs = 350;
 
-// The name the computer plays under at the current level ("Computer" or
-// "Expert"), which keeps the two apart in the Hall of Records.
+// The name the computer plays under at the current game's level
+// ("Computer" for Standard, "Expert", ...), which keeps the levels apart in
+// the Hall of Records.
 QString ComputerName(const App& app);
 
 // The Expert's line for the player to move, thought over for at most
 // ExpertThinkMs; nothing when no line is free.
 std::optional<LineRef> ExpertLine(App& app);
+
+// The line of the current game's level (any level but Standard, whose
+// rule keeps its own path) for the player to move; nothing when no line
+// is free.
+std::optional<LineRef> LevelLine(App& app);
 }  // namespace tessary

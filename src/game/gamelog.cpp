@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QStandardPaths>
 
+#include "ai/ladder.h"
 #include "game/app.h"
 #include "game/moves.h"
 #include "game/settings.h"
@@ -72,7 +73,7 @@ std::optional<GameRecord> CurrentGameRecord(const App& app)
     g.GridSize = s.GridSize;
     g.Mode = ModeWord(s.PlayMode);
     if (s.PlayMode == VsComputer)
-        g.Level = app.Level == ComputerLevel::Expert ? "expert" : "standard";
+        g.Level = std::string(InfoOf(app.GameLevel).Key);
     g.Names = {PlayerName(app, 0).toStdString(), PlayerName(app, 1).toStdString()};
     g.Started = app.Log.StartedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
     g.Given = app.Log.Given;

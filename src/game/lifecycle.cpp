@@ -3,16 +3,19 @@
 #include <QAction>
 #include <QLabel>
 
+#include "ai/expert.h"
 #include "game/app.h"
 #include "game/computer.h"
 #include "game/connection.h"
 #include "game/drawing.h"
 #include "game/gamelog.h"
 #include "game/history.h"
+#include "game/levels.h"
 #include "game/moves.h"
 #include "game/netgame.h"
 #include "game/options.h"
 #include "game/overlay.h"
+#include "game/ratings.h"
 #include "game/records.h"
 #include "ui/frmmain.h"
 #include "ui/playfield.h"
@@ -43,6 +46,7 @@ void NewGame(App& app)
     EndHistory(app);
     ClearHint(app);
     DisableSizeAndModeChoices(app);
+    HideRating(app);
     switch (app.State.PlayMode) {
     case SharedMouse:
         StartLocalGame(app);
@@ -76,8 +80,13 @@ void StartLocalGame(App& app)
     app.MainWindow->PlayerNames[0]->setText(QString::fromStdString(s.EnteredNames[0]));
 
     if (s.PlayMode == VsComputer) {
+        // The level is fixed for the whole game once the person is known.
+        app.GameLevel = LevelForGame(app, PlayerName(app, 0));
+        app.LevelMind.reset();
         app.MainWindow->PlayerNames[1]->setText(ComputerName(app));
+        ShowRatingForGame(app);
     } else {
+        HideRating(app);
         PromptPlayerName(app, 1);
         if (s.EnteredNames[1].empty()) {
             AbortGame(app, QString());
@@ -115,6 +124,7 @@ void EndLocalGame(App& app)
         AnnounceWinner(app, 0, 1, 0, QStringLiteral("scream.wav"));
     else
         AnnounceWinner(app, 1, 0, 1, QStringLiteral("cackle.wav"));
+    RateFinishedGame(app);
     LoadHallOfRecords(app);
 }
 

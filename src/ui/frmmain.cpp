@@ -19,6 +19,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "ai/ladder.h"
 #include "game/app.h"
 #include "game/connection.h"
 #include "game/gamelog.h"
@@ -31,10 +32,12 @@
 #include "game/moves.h"
 #include "game/options.h"
 #include "game/overlay.h"
+#include "game/ratings.h"
 #include "game/records.h"
 #include "game/routerport.h"
 #include "ui/artwork.h"
 #include "ui/helpmenu.h"
+#include "ui/frmratings.h"
 #include "ui/playfield.h"
 
 using namespace tessary;
@@ -48,8 +51,9 @@ QFont NameFont(const QWidget* label, int width)
     QFont font;
     font.setFamilies({QStringLiteral("Batang"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
     font.setBold(true);
-    const QStringList names{QStringLiteral("Player 1"), QStringLiteral("Player 2"), QStringLiteral("Computer"),
-                            QStringLiteral("Expert")};
+    QStringList names{QStringLiteral("Player 1"), QStringLiteral("Player 2")};
+    for (const LevelInfo& level : Levels())
+        names << QString::fromUtf8(level.PlayerName.data(), static_cast<qsizetype>(level.PlayerName.size()));
     for (qreal size = 12; size > 8; size -= 0.5) {
         font.setPointSizeF(size);
         const QFontMetrics metrics(font, label);
@@ -60,6 +64,38 @@ QFont NameFont(const QWidget* label, int width)
     font.setPointSizeF(8);
     return font;
 }
+
+// Gives each text of one menu an access key no other text of it has: the
+// first free initial of its words, else its first free letter. The menu's
+// texts come from the ladder's list, so the keys cannot be written by hand.
+class AccessKeys {
+public:
+    QString Mark(const QString& text)
+    {
+        int at = -1;
+        for (int i = 0; i < text.size() && at < 0; ++i)
+            if ((i == 0 || text[i - 1] == QLatin1Char(' ')) && Free(text[i]))
+                at = i;
+        for (int i = 0; i < text.size() && at < 0; ++i)
+            if (Free(text[i]))
+                at = i;
+        if (at < 0)
+            return text;
+        used_ << text[at].toLower();
+        return text.left(at) + QLatin1Char('&') + text.mid(at);
+    }
+
+    // Keeps the key of text[at] for a text marked later with Reserved.
+    QString Reserved(const QString& text, int at)
+    {
+        used_ << text[at].toLower();
+        return text.left(at) + QLatin1Char('&') + text.mid(at);
+    }
+
+private:
+    bool Free(QChar c) const { return c.isLetter() && !used_.contains(c.toLower()); }
+    QList<QChar> used_;
+};
 
 // The platform's Redo keys, and both of the common ones whatever the
 // desktop: Ctrl+Shift+Z and Ctrl+Y.
@@ -153,21 +189,41 @@ void frmMain::BuildMenus()
     mnuGameOptions->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuGameComputer = mnuGame->addMenu(QStringLiteral("&Computer"));
     mnuGameComputer->setObjectName(QStringLiteral("mnuGameComputer"));
-    mnuGameComputerStandard =
-        mnuGameComputer->addAction(QStringLiteral("&Standard"), this, &frmMain::mnuGameComputerStandard_Click);
-    mnuGameComputerExpert =
-        mnuGameComputer->addAction(QStringLiteral("&Expert"), this, &frmMain::mnuGameComputerExpert_Click);
+    // Every level of the ladder, weakest first, one check mark.
     auto* levels = new QActionGroup(this);
-    for (QAction* level : {mnuGameComputerStandard, mnuGameComputerExpert}) {
-        level->setCheckable(true);
-        levels->addAction(level);
+    // The two fixed items keep their keys (Y, R) whatever the levels are
+    // called; the levels take theirs around them.
+    AccessKeys keys;
+    const QString matchText = keys.Reserved(QStringLiteral("Match My Strength"), 7);
+    const QString ratingsText = keys.Reserved(QStringLiteral("Ratings..."), 0);
+    for (const LevelInfo& info : Levels()) {
+        QAction* item = mnuGameComputer->addAction(keys.Mark(LevelMenuText(info)));
+        item->setObjectName(QStringLiteral("mnuGameComputer_") + QString::fromUtf8(info.Key.data(), info.Key.size()));
+        item->setCheckable(true);
+        levels->addAction(item);
+        const ComputerLevel level = info.Level;
+        connect(item, &QAction::triggered, this, [this, level] { mnuGameComputerLevel_Click(level); });
+        mnuGameComputerLevels.push_back(item);
+        if (level == ComputerLevel::Standard)
+            mnuGameComputerStandard = item;
+        else if (level == ComputerLevel::Expert)
+            mnuGameComputerExpert = item;
     }
     mnuGameComputerStandard->setChecked(true);
+    mnuGameComputer->addSeparator();
+    mnuGameComputerMatch = mnuGameComputer->addAction(matchText);
+    mnuGameComputerMatch->setObjectName(QStringLiteral("mnuGameComputerMatch"));
+    mnuGameComputerMatch->setCheckable(true);
+    connect(mnuGameComputerMatch, &QAction::triggered, this, &frmMain::mnuGameComputerMatch_Click);
+    mnuGameComputerRatings = mnuGameComputer->addAction(ratingsText, this,
+                                                        &frmMain::mnuGameComputerRatings_Click);
+    mnuGameComputerRatings->setObjectName(QStringLiteral("mnuGameComputerRatings"));
     // The level is chosen between games only: Abort is on exactly while
     // a game runs.
     connect(mnuGameAbort, &QAction::enabledChanged, this, [this](bool gameRunning) {
-        mnuGameComputerStandard->setEnabled(!gameRunning);
-        mnuGameComputerExpert->setEnabled(!gameRunning);
+        for (QAction* item : mnuGameComputerLevels)
+            item->setEnabled(!gameRunning);
+        mnuGameComputerMatch->setEnabled(!gameRunning);
     });
     mnuGameExit = mnuGame->addAction(QStringLiteral("E&xit"), this, &frmMain::mnuGameExit_Click);
     mnuGameExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -293,6 +349,13 @@ void frmMain::BuildControls()
     lblInternet->setTextFormat(Qt::PlainText);
     lblInternet->hide();
     sbStatusBar->addPermanentWidget(lblInternet);
+    lblRating = new QLabel(sbStatusBar);
+    lblRating->setObjectName(QStringLiteral("lblRating"));
+    lblRating->setTextFormat(Qt::PlainText);
+    lblRating->setAccessibleName(QStringLiteral("Your rating"));
+    lblRating->setContentsMargins(0, 0, 4, 0);
+    lblRating->hide();
+    sbStatusBar->addPermanentWidget(lblRating);
     setStatusBar(sbStatusBar);
 }
 
@@ -315,6 +378,7 @@ void frmMain::Form_Load()
     SetStartupDefaults(app_.State);
     LoadComputerLevel(app_);
     LoadKeepGames(app_);
+    LoadPlayerRatings(app_);
 }
 
 void frmMain::FitOuterSize()
@@ -442,8 +506,24 @@ void frmMain::mnuGameOpen_Click()
 }
 
 void frmMain::mnuGameOptions_Click() { ShowOptionsDialog(app_); }
-void frmMain::mnuGameComputerStandard_Click() { SetComputerLevel(app_, ComputerLevel::Standard); }
-void frmMain::mnuGameComputerExpert_Click() { SetComputerLevel(app_, ComputerLevel::Expert); }
+void frmMain::mnuGameComputerLevel_Click(ComputerLevel level) { SetComputerLevel(app_, level); }
+void frmMain::mnuGameComputerMatch_Click(bool checked) { SetMatchStrength(app_, checked); }
+
+void frmMain::RatingsChanged()
+{
+    if (ratings_)
+        ratings_->Fill();
+}
+
+void frmMain::mnuGameComputerRatings_Click()
+{
+    if (!ratings_)
+        ratings_ = new frmRatings(app_, this);
+    ratings_->Fill();
+    ratings_->show();
+    ratings_->raise();
+    ratings_->activateWindow();
+}
 void frmMain::mnuGameExit_Click() { close(); }
 void frmMain::mnuHelpContents_Click() { ShowHelpContents(app_); }
 void frmMain::mnuHelpSearchForHelpOn_Click() { ShowHelpSearch(app_); }

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include <QMainWindow>
+
+#include "ai/level.h"
 
 class QAction;
 class QFrame;
@@ -15,6 +18,7 @@ class QMenu;
 class QStatusBar;
 class QToolBar;
 class QToolButton;
+class frmRatings;
 
 namespace tessary {
 struct App;
@@ -38,6 +42,10 @@ public:
     // 6 Close. Window flags stand in for the system menu.
     static void RemoveSystemMenuItem(QWidget* window, int position);
 
+    // Refills the Ratings window, if it was ever opened, after the ratings
+    // changed.
+    void RatingsChanged();
+
     // The load handler: lays the window out, sets the commands, fills the
     // Hall of Records and sets the defaults. Run once the App holds the
     // window, since the procedures reach the controls through it.
@@ -59,6 +67,9 @@ public:
     // Right of the status line while hosting: what a friend on the Internet
     // types, or why the router's port could not be opened.
     QLabel* lblInternet = nullptr;
+    // Right of the status line in games against the computer: the
+    // person's rating, and after a game how much it moved.
+    QLabel* lblRating = nullptr;
 
     QMenu* mnuGame = nullptr;
     QAction* mnuGameAbort = nullptr;
@@ -74,8 +85,12 @@ public:
     QAction* mnuGameKeep = nullptr;
     QAction* mnuGameOptions = nullptr;
     QMenu* mnuGameComputer = nullptr;
+    // One item a level, weakest first (the ladder's order).
+    std::vector<QAction*> mnuGameComputerLevels;
     QAction* mnuGameComputerStandard = nullptr;
     QAction* mnuGameComputerExpert = nullptr;
+    QAction* mnuGameComputerMatch = nullptr;
+    QAction* mnuGameComputerRatings = nullptr;
     QAction* mnuGameExit = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpContents = nullptr;
@@ -108,8 +123,9 @@ private slots:
     void mnuGameOpen_Click();
     void mnuGameKeep_Click(bool checked);
     void mnuGameOptions_Click();
-    void mnuGameComputerStandard_Click();
-    void mnuGameComputerExpert_Click();
+    void mnuGameComputerLevel_Click(tessary::ComputerLevel level);
+    void mnuGameComputerMatch_Click(bool checked);
+    void mnuGameComputerRatings_Click();
     void mnuGameExit_Click();
     void mnuHelpContents_Click();
     void mnuHelpSearchForHelpOn_Click();
@@ -123,4 +139,5 @@ private:
 
     tessary::App& app_;
     QLabel* statusText_ = nullptr;
+    frmRatings* ratings_ = nullptr;  // a child, made when first asked for
 };

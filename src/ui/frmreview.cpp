@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "ai/ladder.h"
 #include "game/app.h"
 #include "game/review.h"
 #include "ui/artwork.h"
@@ -402,8 +403,11 @@ void frmReview::UpdatePlayOn()
     const GameState s = ReplayBoard(game_.GridSize);
     const bool playable = GridSizeChoice(game_.GridSize) >= 0 && move_ < LineCount(s);
     PlayOnButton->setEnabled(playable && CanPlayOn(app_));
-    PlayOnMode->setItemText(1, app_.Level == ComputerLevel::Expert ? QStringLiteral("Against the computer (Expert)")
-                                                                   : QStringLiteral("Against the computer (Standard)"));
+    const std::string_view level = InfoOf(app_.Level).Title;
+    PlayOnMode->setItemText(1, app_.MatchStrength
+                                   ? QStringLiteral("Against the computer (Match My Strength)")
+                                   : QStringLiteral("Against the computer (%1)")
+                                         .arg(QString::fromUtf8(level.data(), static_cast<qsizetype>(level.size()))));
 }
 
 void frmReview::PlayOnFromHere()

@@ -1,11 +1,12 @@
 // tessary-engine's protocol: every command and its errors in process, whole
-// games at both levels on every board, and the program itself fed garbage.
+// games at every level on every board, and the program itself fed garbage.
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <random>
 
+#include "ai/ladder.h"
 #include "cli/engine_session.h"
 #include "engine/board.h"
 
@@ -18,6 +19,15 @@ std::function<double()> RushingClock()
 {
     auto now = std::make_shared<double>(0);
     return [now] { return *now += 1000; };
+}
+
+// The reply to a name that is no level: every level's name, weakest first.
+QString UnknownLevelReply()
+{
+    QString reply = QStringLiteral("? the level is one of");
+    for (const LevelInfo& info : Levels())
+        reply += QLatin1Char(' ') + QString::fromUtf8(info.Key.data(), qsizetype(info.Key.size()));
+    return reply;
 }
 
 QString Reply(EngineSession& e, const char* line)
@@ -93,7 +103,7 @@ private slots:
             {"? unknown command", "? unknown command", "? wrong number of arguments", "? wrong number of arguments",
              "? not a whole number", "? the board must be 2 to 12 dots a side", "? the board must be 2 to 12 dots a side",
              "? not a whole number", "? not a whole number", "? not a whole number", "? no game", "? no game",
-             "? wrong number of arguments", "? the level is standard or expert", "? wrong number of arguments",
+             "? wrong number of arguments", UnknownLevelReply(), "? wrong number of arguments",
              "? not a whole number", "? the seed must be 0 to 2147483647", "? not a whole number",
              "? wrong number of arguments", "? wrong number of arguments", "? wrong number of arguments"});
         row("line errors", {"new 3", "play d 1 1", "play h 0 1", "play h 3 1", "play h 1 4", "play v 1 3", "play v 4 1",
@@ -243,18 +253,49 @@ private slots:
         }
     }
 
-    // genmove plays a legal line on every board at both levels, to the end,
-    // even when the Expert's deadline has always passed.
+    // "levels" names every level of the ladder, weakest first, Standard
+    // below Expert and Expert last; "level" takes each of those names, and
+    // only in lower case.
+    void levelsAndLevel()
+    {
+        EngineSession e(RushingClock());
+        QString expected = QStringLiteral("=");
+        for (const LevelInfo& info : Levels())
+            expected += QLatin1Char(' ') + QString::fromUtf8(info.Key.data(), qsizetype(info.Key.size()));
+        QCOMPARE(Reply(e, "levels"), expected);
+        const QStringList keys = expected.mid(2).split(QLatin1Char(' '));
+        QVERIFY(keys.size() >= 6);
+        QCOMPARE(keys.last(), QStringLiteral("expert"));
+        QVERIFY(keys.indexOf(QStringLiteral("standard")) > 0);
+        QCOMPARE(Reply(e, "levels now"), QStringLiteral("? wrong number of arguments"));
+        for (const QString& key : keys) {
+            QCOMPARE(Reply(e, qPrintable(QStringLiteral("level ") + key)), QStringLiteral("="));
+            QCOMPARE(Reply(e, qPrintable(QStringLiteral("level ") + key.toUpper())), UnknownLevelReply());
+        }
+    }
+
+    // genmove plays a legal line to the end at every level, even when the
+    // Expert's deadline has always passed: Standard and Expert on every
+    // board, the levels between (whose choices tests/ai checks) on the
+    // small boards, where a sanitizer build still runs them in seconds.
     void genmoveIsLegalOnEveryBoard_data()
     {
         QTest::addColumn<QString>("level");
-        QTest::newRow("standard") << QStringLiteral("standard");
-        QTest::newRow("expert") << QStringLiteral("expert");
+        QTest::addColumn<QList<int>>("boards");
+        QList<int> every;
+        for (int n = 2; n <= MaxGridSize; ++n)
+            every << n;
+        for (const LevelInfo& info : Levels()) {
+            const QString key = QString::fromUtf8(info.Key.data(), qsizetype(info.Key.size()));
+            const bool all = info.Level == ComputerLevel::Standard || info.Level == ComputerLevel::Expert;
+            QTest::newRow(qPrintable(key)) << key << (all ? every : QList<int>{2, 3, 4, 6});
+        }
     }
     void genmoveIsLegalOnEveryBoard()
     {
         QFETCH(QString, level);
-        for (int n = 2; n <= MaxGridSize; ++n) {
+        QFETCH(QList<int>, boards);
+        for (const int n : boards) {
             EngineSession e(RushingClock(), 50);
             QCOMPARE(Reply(e, qPrintable(QStringLiteral("level ") + level)), QStringLiteral("="));
             QCOMPARE(Reply(e, qPrintable(QStringLiteral("seed %1").arg(n))), QStringLiteral("="));

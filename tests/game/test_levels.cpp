@@ -1,6 +1,7 @@
-// The computer's two levels in the game: the Game > Computer menu, the
-// level remembered between runs, the Expert's name on the board and in the
-// Hall of Records, and its thinking inside the computer's pause.
+// The computer's levels in the game: the Game > Computer menu (every level
+// of the ladder, one check mark, Match My Strength), the level remembered
+// between runs, each level's name on the board and in the Hall of Records,
+// and the thinking inside the computer's pause.
 #include <QAction>
 #include <QActionGroup>
 #include <QLabel>
@@ -9,6 +10,10 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <algorithm>
+#include <optional>
+
+#include "ai/ladder.h"
 #include "engine/board.h"
 #include "game/computer.h"
 #include "game/history.h"
@@ -25,7 +30,40 @@ namespace {
 
 bool LevelItemsEnabled(AppFixture& f)
 {
-    return f.Main().mnuGameComputerStandard->isEnabled() && f.Main().mnuGameComputerExpert->isEnabled();
+    const frmMain& w = f.Main();
+    return std::all_of(w.mnuGameComputerLevels.begin(), w.mnuGameComputerLevels.end(),
+                       [](const QAction* item) { return item->isEnabled(); })
+        && w.mnuGameComputerMatch->isEnabled();
+}
+
+bool NoLevelItemEnabled(AppFixture& f)
+{
+    const frmMain& w = f.Main();
+    return std::none_of(w.mnuGameComputerLevels.begin(), w.mnuGameComputerLevels.end(),
+                        [](const QAction* item) { return item->isEnabled(); })
+        && !w.mnuGameComputerMatch->isEnabled();
+}
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// The one checked level item, by its level.
+std::optional<ComputerLevel> CheckedLevel(AppFixture& f)
+{
+    std::optional<ComputerLevel> checked;
+    int count = 0;
+    for (std::size_t i = 0; i < Levels().size(); ++i)
+        if (f.Main().mnuGameComputerLevels[i]->isChecked()) {
+            checked = Levels()[i].Level;
+            ++count;
+        }
+    return count == 1 ? checked : std::nullopt;
+}
+
+void AddLevelRows()
+{
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < Levels().size(); ++i)
+        QTest::newRow(Levels()[i].Key.data()) << int(i);
 }
 }  // namespace
 
@@ -35,36 +73,72 @@ private slots:
     // Each test starts as a first run: nothing saved.
     void init() { QSettings(QStringLiteral("Tessary"), QStringLiteral("Tessary")).clear(); }
 
+    // Every level of the ladder, weakest first, with its rating; one check
+    // mark; then Match My Strength and Ratings. Access keys all differ.
     void menuItems()
     {
         AppFixture f;
         frmMain& w = f.Main();
         QCOMPARE(w.mnuGameComputer->title(), QStringLiteral("&Computer"));
         QVERIFY(w.mnuGame->actions().contains(w.mnuGameComputer->menuAction()));
-        QCOMPARE(w.mnuGameComputer->actions(), (QList<QAction*>{w.mnuGameComputerStandard, w.mnuGameComputerExpert}));
-        QCOMPARE(w.mnuGameComputerStandard->text(), QStringLiteral("&Standard"));
-        QCOMPARE(w.mnuGameComputerExpert->text(), QStringLiteral("&Expert"));
-        for (QAction* item : {w.mnuGameComputerStandard, w.mnuGameComputerExpert}) {
+        const std::span<const LevelInfo> levels = Levels();
+        QCOMPARE(w.mnuGameComputerLevels.size(), levels.size());
+        QVERIFY(levels.size() >= 6);
+        QList<QAction*> expected(w.mnuGameComputerLevels.begin(), w.mnuGameComputerLevels.end());
+        const QList<QAction*> items = w.mnuGameComputer->actions();
+        QCOMPARE(items.size(), expected.size() + 3);
+        QVERIFY(items[expected.size()]->isSeparator());
+        expected << items[expected.size()] << w.mnuGameComputerMatch << w.mnuGameComputerRatings;
+        QCOMPARE(items, expected);
+        QCOMPARE(w.mnuGameComputerStandard, w.mnuGameComputerLevels[std::size_t(
+                                                std::find_if(levels.begin(), levels.end(),
+                                                             [](const LevelInfo& l) { return l.Key == "standard"; })
+                                                - levels.begin())]);
+        QCOMPARE(w.mnuGameComputerExpert, w.mnuGameComputerLevels.back());
+        QCOMPARE(w.mnuGameComputerStandard->text(), QStringLiteral("&Standard (1000)"));
+        QCOMPARE(w.mnuGameComputerExpert->text(), QStringLiteral("&Expert (%1)").arg(levels.back().Rating));
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            QAction* item = w.mnuGameComputerLevels[i];
+            QCOMPARE(item->text().remove(QLatin1Char('&')),
+                     QStringLiteral("%1 (%2)").arg(Q(levels[i].Title)).arg(levels[i].Rating));
             QVERIFY(item->isCheckable());
             QVERIFY(item->actionGroup() && item->actionGroup()->isExclusive());
-            QVERIFY(item->shortcut().isEmpty());
+            QCOMPARE(item->actionGroup(), w.mnuGameComputerStandard->actionGroup());
         }
-        // The first run plays Standard.
-        QVERIFY(w.mnuGameComputerStandard->isChecked());
-        QVERIFY(!w.mnuGameComputerExpert->isChecked());
-        QVERIFY(f.A->Level == ComputerLevel::Standard);
-        QVERIFY(LevelItemsEnabled(f));
+        // The keys the help names, whatever the levels are called.
+        QCOMPARE(w.mnuGameComputerMatch->text(), QStringLiteral("Match M&y Strength"));
+        QVERIFY(w.mnuGameComputerMatch->isCheckable());
+        QVERIFY(!w.mnuGameComputerMatch->actionGroup());
+        QCOMPARE(w.mnuGameComputerRatings->text(), QStringLiteral("&Ratings..."));
+        QSet<QChar> keys;
+        for (QAction* item : items) {
+            if (item->isSeparator())
+                continue;
+            QVERIFY(item->shortcut().isEmpty());
+            const QString text = item->text();
+            QCOMPARE(text.count(QLatin1Char('&')), 1);
+            const QChar key = text[text.indexOf(QLatin1Char('&')) + 1].toLower();
+            QVERIFY2(!keys.contains(key), qPrintable(text));
+            keys << key;
+        }
 
-        w.mnuGameComputerExpert->trigger();
-        QVERIFY(f.A->Level == ComputerLevel::Expert);
-        QVERIFY(!w.mnuGameComputerStandard->isChecked());
-        QVERIFY(w.mnuGameComputerExpert->isChecked());
+        // The first run plays Standard, Match My Strength off.
+        QCOMPARE(CheckedLevel(f), std::optional(ComputerLevel::Standard));
+        QVERIFY(f.A->Level == ComputerLevel::Standard);
+        QVERIFY(!w.mnuGameComputerMatch->isChecked());
+        QVERIFY(LevelItemsEnabled(f));
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            w.mnuGameComputerLevels[i]->trigger();
+            QVERIFY(f.A->Level == levels[i].Level);
+            QCOMPARE(CheckedLevel(f), std::optional(levels[i].Level));
+        }
         w.mnuGameComputerStandard->trigger();
         QVERIFY(f.A->Level == ComputerLevel::Standard);
         QVERIFY(!w.mnuGameComputerExpert->isChecked());
     }
 
-    // The level can change only while no game runs, in either local mode.
+    // The level and Match My Strength can change only while no game runs,
+    // in either local mode; Ratings can be looked at any time.
     void enabledOnlyBetweenGames_data()
     {
         QTest::addColumn<int>("mode");
@@ -78,7 +152,8 @@ private slots:
         f.State().PlayMode = static_cast<std::int16_t>(mode);
         f.Sys.PromptAnswers = {QStringLiteral("Ann"), QStringLiteral("Bob")};
         NewGame(*f.A);
-        QVERIFY(!LevelItemsEnabled(f));
+        QVERIFY(NoLevelItemEnabled(f));
+        QVERIFY(f.Main().mnuGameComputerRatings->isEnabled());
         AbortGame(*f.A, QString());
         QVERIFY(LevelItemsEnabled(f));
         // A game whose name prompt was closed never ran.
@@ -90,35 +165,88 @@ private slots:
     void rememberedBetweenRuns_data()
     {
         QTest::addColumn<QString>("saved");
-        QTest::addColumn<bool>("expert");
-        QTest::newRow("Expert") << QStringLiteral("Expert") << true;
-        QTest::newRow("Standard") << QStringLiteral("Standard") << false;
-        QTest::newRow("nothing saved") << QString() << false;
-        QTest::newRow("hand-edited nonsense") << QStringLiteral("Grandmaster") << false;
+        QTest::addColumn<int>("level");
+        for (const LevelInfo& info : Levels())
+            QTest::newRow(info.Key.data()) << Q(info.Key) << int(info.Level);
+        // The words earlier versions saved.
+        QTest::newRow("old Expert") << QStringLiteral("Expert") << int(ComputerLevel::Expert);
+        QTest::newRow("old Standard") << QStringLiteral("Standard") << int(ComputerLevel::Standard);
+        QTest::newRow("nothing saved") << QString() << int(ComputerLevel::Standard);
+        QTest::newRow("hand-edited nonsense") << QStringLiteral("Grandmaster") << int(ComputerLevel::Standard);
+        QTest::newRow("upper case key") << QStringLiteral("EXPERT") << int(ComputerLevel::Standard);
     }
     void rememberedBetweenRuns()
     {
         QFETCH(QString, saved);
-        QFETCH(bool, expert);
+        QFETCH(int, level);
         if (!saved.isEmpty())
             QSettings(QStringLiteral("Tessary"), QStringLiteral("Tessary")).setValue("Computer/Level", saved);
         AppFixture f;
-        QCOMPARE(f.A->Level == ComputerLevel::Expert, expert);
-        QCOMPARE(f.Main().mnuGameComputerExpert->isChecked(), expert);
-        QCOMPARE(f.Main().mnuGameComputerStandard->isChecked(), !expert);
+        QCOMPARE(int(f.A->Level), level);
+        QCOMPARE(CheckedLevel(f), std::optional(ComputerLevel(level)));
     }
 
+    // The saved word is the level's key; Match My Strength is kept too.
+    void choiceIsSaved_data() { AddLevelRows(); }
     void choiceIsSaved()
     {
+        QFETCH(int, index);
+        const LevelInfo& info = Levels()[std::size_t(index)];
         {
             AppFixture first;
-            first.Main().mnuGameComputerExpert->trigger();
+            first.Main().mnuGameComputerLevels[std::size_t(index)]->trigger();
+            first.Main().mnuGameComputerMatch->trigger();
         }
+        QCOMPARE(QSettings(QStringLiteral("Tessary"), QStringLiteral("Tessary")).value("Computer/Level").toString(),
+                 Q(info.Key));
         AppFixture second;
-        QVERIFY(second.A->Level == ComputerLevel::Expert);
-        second.Main().mnuGameComputerStandard->trigger();
+        QVERIFY(second.A->Level == info.Level);
+        QVERIFY(second.A->MatchStrength);
+        QVERIFY(second.Main().mnuGameComputerMatch->isChecked());
+        second.Main().mnuGameComputerMatch->trigger();
         AppFixture third;
-        QVERIFY(third.A->Level == ComputerLevel::Standard);
+        QVERIFY(!third.A->MatchStrength);
+        QVERIFY(!third.Main().mnuGameComputerMatch->isChecked());
+    }
+
+    // Each level plays a whole game in the window under its own name, which
+    // fits the name label and the records' 20 characters, and stands apart
+    // in the Hall of Records. Every level but Standard thinks inside the
+    // pause and sleeps the rest of it.
+    void eachLevelPlaysAGame_data() { AddLevelRows(); }
+    void eachLevelPlaysAGame()
+    {
+        QFETCH(int, index);
+        const LevelInfo& info = Levels()[std::size_t(index)];
+        AppFixture f;
+        f.Sys.ClockStepMs = 1;
+        f.Main().mnuGameComputerLevels[std::size_t(index)]->trigger();
+        f.StartVsComputer();
+        const QString name = Q(info.PlayerName);
+        QVERIFY(name.size() <= 20);
+        QCOMPARE(f.Main().PlayerNames[1]->text(), name);
+        QCOMPARE(ComputerName(*f.A), name);
+        const QLabel* label = f.Main().PlayerNames[1];
+        QVERIFY2(QFontMetrics(label->font(), label).horizontalAdvance(name) <= label->contentsRect().width(),
+                 qPrintable(name));
+        QVERIFY(f.A->GameLevel == info.Level);
+        f.Sys.Events.clear();
+        PlayVsComputerToTheEnd(f);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(f.Status(), QStringLiteral("Game Over"));
+        const bool annWon = f.State().Scores[0] > f.State().Scores[1];
+        QCOMPARE(f.Sys.Boxes.back().Text, (annWon ? QStringLiteral("Ann") : name) + QStringLiteral(" is the winner!"));
+        QCOMPARE(f.Main().GameList->count(), 1);
+        QCOMPARE(f.Main().GameList->item(0)->text(),
+                 QStringLiteral("Ann (%1) vs %2 (%3)").arg(annWon ? 1 : 0).arg(name).arg(annWon ? 0 : 1));
+        QVERIFY(!f.Sys.Events.filter(QStringLiteral("sleep:")).isEmpty());
+        if (info.Level == ComputerLevel::Standard)
+            QVERIFY(f.Sys.Events.filter(QStringLiteral("sleep:")) == QStringList(
+                        f.Sys.Events.filter(QStringLiteral("sleep:")).size(), QStringLiteral("sleep:500")));
+        else
+            QVERIFY(!f.Sys.Events.contains(QStringLiteral("sleep:500")));
+        QVERIFY(LevelItemsEnabled(f));
     }
 
     // The Expert thinks first and then sleeps only the rest of the 500 ms,

@@ -19,6 +19,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include "ai/ladder.h"
 #include "support/fixture.h"
 #include "game/options.h"
 #include "ui/frmabout.h"
@@ -85,6 +86,7 @@ private slots:
     void linksAndPicturesResolve();
     void searchFindsTopic_data();
     void searchFindsTopic();
+    void everyLevelIsDescribed();
 
     // The help window from the Help menu.
     void contentsOpensAtTheBeginning();
@@ -180,6 +182,28 @@ void TestHelp::searchFindsTopic_data()
     QTest::newRow("computer") << "three sides" << "vs Computer";
     QTest::newRow("word in a heading") << "Options" << "Options";
     QTest::newRow("system info") << "Unavailable" << "About Tessary and System Info";
+    QTest::newRow("a level") << "Tactician" << "Computer levels";
+    QTest::newRow("matching") << "Match My Strength" << "Your rating and Match My Strength";
+    QTest::newRow("ratings file") << "ratings.txt" << "Your rating and Match My Strength";
+}
+
+// The levels' section describes every level of the ladder, with the
+// rating the menu shows.
+void TestHelp::everyLevelIsDescribed()
+{
+    QFile file(DefaultHelpFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    const qsizetype start = html.indexOf(QStringLiteral("id=\"levels\""));
+    const qsizetype end = html.indexOf(QStringLiteral("id=\"ratings\""));
+    QVERIFY(start > 0 && end > start);
+    const QString section = html.mid(start, end - start);
+    for (const LevelInfo& level : Levels()) {
+        const QString row = QStringLiteral("<tr><td><b>%1</b></td><td>%2</td>")
+                                .arg(QString::fromUtf8(level.Title.data(), qsizetype(level.Title.size())))
+                                .arg(level.Rating);
+        QVERIFY2(section.contains(row), qPrintable(row));
+    }
 }
 
 void TestHelp::searchFindsTopic()

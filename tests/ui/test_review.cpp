@@ -206,6 +206,24 @@ private slots:
         AbortGame(*f.A, QString());
         QVERIFY(review.PlayOnButton->isEnabled());
     }
+
+    // "Against the computer" names the level a game from here would play.
+    void playOnNamesTheLevel()
+    {
+        AppFixture f;
+        PlaySharedGame(f);
+        ReviewFinishedGame(*f.A);
+        frmReview& review = *f.A->Review;
+        review.SetAnalysisBudgetMs(1);
+        review.GoTo(1);
+        QCOMPARE(review.PlayOnMode->itemText(1), QStringLiteral("Against the computer (Standard)"));
+        f.Main().mnuGameComputerExpert->trigger();
+        review.GoTo(2);
+        QCOMPARE(review.PlayOnMode->itemText(1), QStringLiteral("Against the computer (Expert)"));
+        f.Main().mnuGameComputerMatch->trigger();
+        review.GoTo(3);
+        QCOMPARE(review.PlayOnMode->itemText(1), QStringLiteral("Against the computer (Match My Strength)"));
+    }
 };
 
 QTEST_MAIN(TestReview)

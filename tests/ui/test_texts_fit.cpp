@@ -26,6 +26,7 @@
 #include "ui/frmabout.h"
 #include "ui/frminput.h"
 #include "ui/frmoptions.h"
+#include "ui/frmratings.h"
 #include "ui/helpmenu.h"
 #include "ui/helpviewer.h"
 #include "ui/realplatform.h"
@@ -270,6 +271,22 @@ private slots:
         frmAbout box(*f.A, &f.Main());
         box.show();
         CheckWindow(&box);
+    }
+
+    // Filled, with a long name and every level, and the status bar's
+    // rating after a game in the main window.
+    void ratingsWindow()
+    {
+        AppFixture f;
+        f.A->Ratings.Record("Player 1234567890123", 2000, 1);
+        f.Main().show();
+        f.StartVsComputer();
+        f.Main().lblRating->setText(QStringLiteral("Rating 1175 (+175), provisional"));
+        CheckWindow(&f.Main());
+        f.Main().mnuGameComputerRatings->trigger();
+        auto* window = f.Main().findChild<frmRatings*>();
+        QVERIFY(window);
+        CheckWindow(window);
     }
 
     void helpWindow()

@@ -1,0 +1,186 @@
+#include "game/ratings.h"
+
+#include <cmath>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLockFile>
+#include <QSaveFile>
+
+#include "ai/ladder.h"
+#include "game/app.h"
+#include "game/moves.h"
+#include "game/settings.h"
+#include "ui/frmmain.h"
+
+namespace tessary {
+
+namespace {
+const QString Title = QStringLiteral("Ratings");
+
+enum class ReadResult { Read, Missing, Damaged };
+
+ReadResult ReadRatings(const QString& path, PlayerRatings& into)
+{
+    QFile file(path);
+    if (!file.exists())
+        return ReadResult::Missing;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > static_cast<qint64>(MaxRatingsFileBytes))
+        return ReadResult::Damaged;
+    const QByteArray bytes = file.read(static_cast<qint64>(MaxRatingsFileBytes) + 1);
+    if (file.error() != QFileDevice::NoError)
+        return ReadResult::Damaged;
+    std::optional<PlayerRatings> parsed = PlayerRatings::Parse(std::string_view(bytes.constData(), bytes.size()));
+    if (!parsed)
+        return ReadResult::Damaged;
+    into = std::move(*parsed);
+    return ReadResult::Read;
+}
+
+// Renames a damaged file out of the way and says so; the ratings start
+// afresh. When it cannot even be renamed, it is left alone and not
+// written over.
+void SetAside(App& app, const QString& path)
+{
+    app.Ratings = PlayerRatings();
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = path + QStringLiteral(".damaged-") + stamp;
+    for (int n = 2; QFileInfo::exists(aside) && n < 100; ++n)
+        aside = path + QStringLiteral(".damaged-") + stamp + QStringLiteral("-%1").arg(n);
+    QWidget* owner = app.MainWindow.get();
+    if (QFile::rename(path, aside)) {
+        app.RatingsWritable = true;
+        app.Sys.MessageBox(owner,
+                           QStringLiteral("The ratings file %1 could not be read, so it was set aside as %2. "
+                                          "Ratings start afresh; the Hall of Records is not affected.")
+                               .arg(QDir::toNativeSeparators(path), QFileInfo(aside).fileName()),
+                           Title, BoxIcon::Information);
+    } else {
+        app.RatingsWritable = false;
+        app.Sys.MessageBox(owner,
+                           QStringLiteral("The ratings file %1 could not be read or set aside. Ratings are not "
+                                          "kept until it is moved away; the Hall of Records is not affected.")
+                               .arg(QDir::toNativeSeparators(path)),
+                           Title, BoxIcon::Critical);
+    }
+}
+
+// Reads the file again (another copy of the game may have written it).
+void Refresh(App& app)
+{
+    const QString path = RatingsFilePath();
+    PlayerRatings read;
+    switch (ReadRatings(path, read)) {
+    case ReadResult::Read:
+        app.Ratings = std::move(read);
+        app.RatingsWritable = true;
+        break;
+    case ReadResult::Missing:
+        // Nothing kept yet (or it was set aside): what this run has rated
+        // stays.
+        app.RatingsWritable = true;
+        break;
+    case ReadResult::Damaged:
+        SetAside(app, path);
+        break;
+    }
+}
+
+bool Save(const PlayerRatings& ratings, const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const std::string text = ratings.Serialise();
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    return file.commit();
+}
+
+void Show(App& app, const QString& text, const QString& tip)
+{
+    QLabel* label = app.MainWindow->lblRating;
+    label->setText(text);
+    label->setToolTip(tip);
+    label->show();
+}
+
+QString Tip(const QString& name)
+{
+    return QStringLiteral("%1's rating against the computer's levels (Standard is 1000); "
+                          "Game > Computer > Ratings lists every player's")
+        .arg(name);
+}
+}  // namespace
+
+QString RatingsFilePath()
+{
+    return QFileInfo(Settings().fileName()).absolutePath() + QStringLiteral("/ratings.txt");
+}
+
+void LoadPlayerRatings(App& app)
+{
+    app.Ratings = PlayerRatings();
+    Refresh(app);
+}
+
+QString RatingText(const PlayerRating& rating, double change, bool showChange)
+{
+    QString text = QStringLiteral("Rating %1").arg(std::lround(rating.Rating));
+    const long shift = std::lround(change);
+    if (showChange)
+        text += shift >= 0 ? QStringLiteral(" (+%1)").arg(shift) : QStringLiteral(" (%1)").arg(shift);
+    if (rating.Provisional())
+        text += QStringLiteral(", provisional");
+    return text;
+}
+
+void ShowRatingForGame(App& app)
+{
+    const QString name = PlayerName(app, 0);
+    const PlayerRating* rated = app.Ratings.Find(name.toStdString());
+    PlayerRating shown;
+    if (rated)
+        shown = *rated;
+    Show(app, RatingText(shown, 0, false), Tip(name));
+}
+
+void HideRating(App& app)
+{
+    app.MainWindow->lblRating->hide();
+}
+
+void RateFinishedGame(App& app)
+{
+    const GameState& s = app.State;
+    // A game played on from a given position measures that position, not
+    // the player.
+    if (s.PlayMode != VsComputer || !app.Log.Started || app.Log.Given > 0)
+        return;
+    const QString path = RatingsFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QLockFile lock(path + QStringLiteral(".lock"));
+    const bool locked = lock.tryLock(2000);
+    Refresh(app);
+
+    const QString name = PlayerName(app, 0);
+    const std::string key = name.toStdString();
+    const PlayerRating* old = app.Ratings.Find(key);
+    const double before = old ? old->Rating : InitialRating;
+    const double score = s.Scores[0] > s.Scores[1] ? 1.0 : s.Scores[0] < s.Scores[1] ? 0.0 : 0.5;
+    const PlayerRating after = app.Ratings.Record(key, InfoOf(app.GameLevel).Rating, score);
+    Show(app, RatingText(after, after.Rating - before, true), Tip(name));
+    app.MainWindow->RatingsChanged();
+
+    if (!app.RatingsWritable)
+        return;
+    if (!locked || !Save(app.Ratings, path))
+        app.Sys.MessageBox(app.MainWindow.get(),
+                           QStringLiteral("Your rating could not be saved in %1.").arg(QDir::toNativeSeparators(path)),
+                           Title, BoxIcon::Critical);
+}
+
+}  // namespace tessary
