@@ -26,9 +26,10 @@ constexpr std::array<LevelInfo, 10> LevelList{{
      "long chain. It does not tell long chains apart, and it takes every box on offer, so it never "
      "keeps control."},
     {ComputerLevel::Tactician, "tactician", "Tactician", "Tactician", 1470,
-     "Like Careful, and it keeps control: it declines the last two boxes of a chain (the last four of a "
-     "loop) while a long chain is still to come, and gives two boxes so that they cannot be declined. "
-     "It does not count chains, so it cannot fight for control before the safe lines run out."},
+     "Like Careful, and it keeps control: it declines the last two boxes of a chain while a long chain "
+     "is still to come, and gives two boxes so that they cannot be declined. It takes all four of an "
+     "opened loop, and it does not count chains, so it cannot fight for control before the safe lines "
+     "run out."},
     {ComputerLevel::Strategist, "strategist", "Strategist", "Strategist", 1630,
      "Knows the whole theory (the long-chain rule, the value of every endgame of chains and loops, when "
      "control is worth keeping) but looks at only about 200 positions a move: it sees the fight for "
@@ -136,7 +137,7 @@ bool NothingToDecline(const BoxGraph& g, const Position& p)
 // What a rule level knows beyond Standard. Both count the boxes a line hands
 // over up to three: one, two, or "a long chain", whatever its length.
 struct RuleKnowledge {
-    bool KeepsControl = false;  // declines the last two (four) while a long string waits
+    bool KeepsControl = false;  // declines the last two of a chain while a long string waits
     bool HardHearted = false;   // gives two boxes so that they cannot be declined
 };
 constexpr int LongString = 3;
@@ -180,8 +181,9 @@ bool LongStringLeft(const BoxGraph& g, const Position& p)
 }
 
 // With boxes on offer: take them; a Tactician declines the last two of a
-// chain (four of a loop) when no safe line is left and a long string still
-// waits, so that the opponent must open it.
+// chain when no safe line is left and a long string still waits, so that
+// the opponent must open it. The last four of a loop it takes: that trick
+// is learnt later (and without it each step of the ladder holds on 8 x 8).
 int TakeOrDecline(const BoxGraph& g, const Position& p, const RuleKnowledge& k)
 {
     int free = -1;
@@ -192,11 +194,15 @@ int TakeOrDecline(const BoxGraph& g, const Position& p, const RuleKnowledge& k)
         if (p.FreeSides[static_cast<std::size_t>(b)] != 1)
             continue;
         const Offer offer = ReadOffer(g, p, b);
-        if (offer.FreeTake && free < 0)
-            free = offer.Take;
-        else if (offer.Decline < 0 && longer < 0)
-            longer = offer.Take;
-        else if (offer.Decline >= 0 && lastOfString < 0) {
+        // The last four of a loop count as a longer string: they are taken.
+        const bool lastTwo = offer.Decline >= 0 && offer.Boxes == 2;
+        if (offer.FreeTake) {
+            if (free < 0)
+                free = offer.Take;
+        } else if (!lastTwo) {
+            if (longer < 0)
+                longer = offer.Take;
+        } else if (lastOfString < 0) {
             lastOfString = b;
             last = offer;
         }
@@ -260,8 +266,8 @@ std::optional<LineRef> SearchLevelLine(const GameState& state, double ticks, con
 double TicksOf(ComputerLevel level, int gridSize)
 {
     // Strategist, Thinker, Planner, Master, Challenger.
-    constexpr std::array<double, 5> SmallBoards{14, 21, 48, 400, 2000};
-    constexpr std::array<double, 5> EightByEight{11, 17, 28, 54, 535};
+    constexpr std::array<double, 5> SmallBoards{15, 23, 52, 400, 2000};
+    constexpr std::array<double, 5> EightByEight{9, 14, 22, 43, 335};
     const auto step = static_cast<std::size_t>(static_cast<int>(level) - static_cast<int>(ComputerLevel::Strategist));
     const double ticks = (gridSize < 8 ? SmallBoards : EightByEight)[std::min<std::size_t>(step, 4)];
     const double most = gridSize <= 8 ? ticks : gridSize <= 10 ? 200 : 120;
