@@ -2,6 +2,8 @@
 
 #include <strophe.h>
 
+#include <cstdio>
+
 #include <QDateTime>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -74,6 +76,26 @@ QString StreamErrorText(const xmpp_stream_error_t* error)
     }
 }
 
+// OpenSSL's verification result, in words.
+QString CertificateProblem(const QString& code)
+{
+    if (code == QLatin1String("X509_V_ERR_HOSTNAME_MISMATCH"))
+        return QStringLiteral("it is for another server name");
+    if (code == QLatin1String("X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY")
+        || code == QLatin1String("X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT")
+        || code == QLatin1String("X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT")
+        || code == QLatin1String("X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN")
+        || code == QLatin1String("X509_V_ERR_CERT_UNTRUSTED"))
+        return QStringLiteral("it is not signed by an authority this computer trusts");
+    if (code == QLatin1String("X509_V_ERR_CERT_HAS_EXPIRED"))
+        return QStringLiteral("it has expired");
+    if (code == QLatin1String("X509_V_ERR_CERT_NOT_YET_VALID"))
+        return QStringLiteral("it is not valid yet");
+    if (code == QLatin1String("X509_V_ERR_CERT_REVOKED"))
+        return QStringLiteral("it has been revoked");
+    return QStringLiteral("it could not be verified (%1)").arg(code);
+}
+
 qint64 NowMs()
 {
     return QDateTime::currentMSecsSinceEpoch();
@@ -81,6 +103,23 @@ qint64 NowMs()
 }  // namespace
 
 struct XmppCallbacks {
+    // libstrophe's log: its errors are kept as the reason a sign-in failed
+    // when nothing better says why; TESSARY_XMPP_LOG=1 prints everything.
+    static void Log(void* data, xmpp_log_level_t level, const char* area, const char* message)
+    {
+        static const bool verbose = qEnvironmentVariableIsSet("TESSARY_XMPP_LOG");
+        if (verbose)
+            std::fprintf(stderr, "xmpp %s: %s\n", area, message);
+        auto* self = static_cast<XmppClient*>(data);
+        // The only place libstrophe says why OpenSSL refused the certificate.
+        const QString text = QString::fromUtf8(message);
+        const QString marker = QStringLiteral("Certificate verification FAILED, result=");
+        if (qstrcmp(area, "tls") == 0 && text.startsWith(marker) && self->certificateReason_.isEmpty())
+            self->certificateReason_ = CertificateProblem(text.mid(marker.size()).section(u'(', 0, 0));
+        if (level >= XMPP_LEVEL_ERROR && self->lastError_.isEmpty())
+            self->lastError_ = QString::fromUtf8(area) + QStringLiteral(": ") + QString::fromUtf8(message);
+    }
+
     static void Connection(xmpp_conn_t*, xmpp_conn_event_t event, int error, xmpp_stream_error_t* streamError,
                            void* data)
     {
@@ -99,6 +138,8 @@ struct XmppCallbacks {
         QString reason = StreamErrorText(streamError);
         if (!self->certificateReason_.isEmpty())
             reason = QStringLiteral("the server's certificate was refused: ") + self->certificateReason_;
+        else if (reason.isEmpty() && !self->signedIn_ && self->lastError_.contains(QLatin1String("tls")))
+            reason = QStringLiteral("the secure connection failed (%1)").arg(self->lastError_);
         else if (reason.isEmpty() && error != 0)
             reason = QString::fromLocal8Bit(strerror(error)).toLower();
         else if (reason.isEmpty() && !self->signedIn_)
@@ -238,7 +279,13 @@ void XmppClient::SignIn(const XmppSettings& settings)
         QTimer::singleShot(0, this, [this] { emit SignInFailed(QStringLiteral("the address must be name@server")); });
         return;
     }
-    ctx_ = xmpp_ctx_new(nullptr, nullptr);
+    lastError_.clear();
+    if (!log_)
+        log_ = std::make_unique<xmpp_log_t>();
+    log_->handler = XmppCallbacks::Log;
+    log_->userdata = this;
+    ctx_ = xmpp_ctx_new(nullptr, log_.get());
+    xmpp_ctx_set_verbosity(ctx_, qEnvironmentVariableIsSet("TESSARY_XMPP_LOG") ? 3 : 0);
     conn_ = xmpp_conn_new(ctx_);
     Clients().insert(conn_, this);
     xmpp_conn_set_flags(conn_, XMPP_CONN_FLAG_MANDATORY_TLS);
@@ -310,6 +357,12 @@ void XmppClient::Fail(const QString& reason)
     if (ending_)
         return;
     ending_ = true;
+    // libstrophe has closed its socket.
+    if (notifier_) {
+        notifier_->setEnabled(false);
+        notifier_->deleteLater();
+        notifier_ = nullptr;
+    }
     const bool wasSignedIn = signedIn_;
     // Freed once libstrophe has returned from the callback that got us here.
     QTimer::singleShot(0, this, [this, wasSignedIn, reason] {

@@ -7,6 +7,8 @@
 // fails ends the sign-in with the reason, and there is no plaintext path.
 #pragma once
 
+#include <memory>
+
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -18,6 +20,7 @@ class QTimer;
 struct _xmpp_ctx_t;
 struct _xmpp_conn_t;
 struct _xmpp_stanza_t;
+struct _xmpp_log_t;
 
 namespace tessary {
 
@@ -89,6 +92,8 @@ private:
     void WatchSocket(int fd);
     void Send(_xmpp_stanza_t* stanza);
 
+    std::unique_ptr<_xmpp_log_t> log_;
+    QString lastError_;
     _xmpp_ctx_t* ctx_ = nullptr;
     _xmpp_conn_t* conn_ = nullptr;
     QSocketNotifier* notifier_ = nullptr;

@@ -192,7 +192,102 @@ case_nat_game() {
     stop "$a"; stop "$b"
 }
 
-case_nat_game
+# --- sign-ins that must be refused, with the reason in words
+case_refused() { # NAME LOG PASSFILE EXPECTED WHAT
+    local name=$1 log=$2 passfile=$3 expected=$4 what=$5
+    ip netns exec "$PREFIX-h1" "$BOT" --address "$name" --password-file "$passfile" --host 203.0.113.10 \
+        --ca-file "$DIR/certs/testca.crt" > "$DIR/$log" 2>&1 &
+    pid=$!
+    if wait_for "$pid" 20 && [ "$status" -eq 2 ] && grep -q -- "$expected" "$DIR/$log" \
+        && ! grep -q "signed in as" "$DIR/$log"; then
+        pass "$what: $(grep 'could not sign in' "$DIR/$log" | sed 's/^tessary-bot: //')"
+    else
+        fail "$what"; cat "$DIR/$log"; stop "$pid"
+    fi
+}
+
+# --- faults in the middle of a game: both sides end it within 15 s and
+# nothing is recorded. FAULT and MEND are commands.
+case_midgame_fault() { # NAME FAULT MEND
+    local what=$1 fault=$2 mend=$3 a b
+    bot h1 alice "$what-alice.log" --games 1; a=$pid
+    wait_log "$what-alice.log" "signed in as" 10 || { fail "$what: alice did not sign in"; stop "$a"; return; }
+    bot h2 bob "$what-bob.log" --invite alice@lobby.test --size 12 --games 1; b=$pid
+    if ! wait_log "$what-bob.log" "playing with" 10; then
+        fail "$what: no game began"; cat "$DIR/$what-bob.log"; stop "$a"; stop "$b"; return
+    fi
+    sleep 1
+    eval "$fault"
+    local start=$SECONDS ok=1
+    wait_for "$a" 15 || ok=0
+    wait_for "$b" 15 || ok=0
+    local took=$((SECONDS - start))
+    if [ "$ok" -eq 1 ] && ! grep -q "over:" "$DIR/$what-alice.log" "$DIR/$what-bob.log" \
+        && grep -q "server was lost" "$DIR/$what-alice.log" && grep -q "server was lost" "$DIR/$what-bob.log"; then
+        pass "$what mid-game: both sides ended the game in about ${took} s, nothing recorded"
+    else
+        fail "$what mid-game"; cat "$DIR/$what-alice.log" "$DIR/$what-bob.log"
+    fi
+    stop "$a"; stop "$b"
+    eval "$mend"
+}
+restart_srv() {
+    kill -CONT "$(server_pid srv)" 2>/dev/null || true
+    kill -KILL "$(server_pid srv)" 2>/dev/null || true
+    sleep 0.2
+    start_server srv srv 203.0.113.10
+}
+
+# --- a third account sends game texts and floods invitations mid-game
+case_intruder() {
+    local a b m
+    bot h1 alice intr-alice.log --games 1; a=$pid
+    wait_log intr-alice.log "signed in as" 10 || { fail "intruder: alice did not sign in"; stop "$a"; return; }
+    bot h2 bob intr-bob.log --invite alice@lobby.test --size 8 --games 1; b=$pid
+    wait_log intr-bob.log "playing with" 10 || { fail "intruder: no game began"; stop "$a"; stop "$b"; return; }
+    ip netns exec "$PREFIX-h3" "$INTRUDER" mallory@lobby.test "$DIR/mallory.pass" 203.0.113.10 \
+        "$DIR/certs/testca.crt" alice@lobby.test/bot bob@lobby.test/bot > "$DIR/intr-mallory.log" 2>&1 &
+    m=$!
+    local declined
+    if wait_for "$b" 60 && [ "$status" -eq 0 ] && wait_for "$a" 10 && [ "$status" -eq 0 ] && wait_for "$m" 20 \
+        && grep -q "game 1 over" "$DIR/intr-alice.log" && grep -q "game 1 over" "$DIR/intr-bob.log" \
+        && declined=$(sed -n 's/^declined //p' "$DIR/intr-mallory.log") && [ -n "$declined" ] && [ "$declined" -le 10 ] \
+        && [ "$(grep -c "invited by" "$DIR/intr-alice.log")" -eq 1 ]; then
+        pass "a third account's game texts ignored and its 60 invitations answered only $declined times; the game finished"
+    else
+        fail "intruder"; cat "$DIR/intr-alice.log" "$DIR/intr-bob.log" "$DIR/intr-mallory.log"
+    fi
+    stop "$a"; stop "$b"; stop "$m"
+}
+
+# --- players on two federated servers
+case_federation() {
+    local a c
+    bot h1 alice fed-alice.log --games 1; a=$pid
+    wait_log fed-alice.log "signed in as" 10 || { fail "federation: alice did not sign in"; stop "$a"; return; }
+    bot h3 carol fed-carol.log --invite alice@lobby.test --size 6 --games 1; c=$pid
+    if wait_for "$c" 60 && [ "$status" -eq 0 ] && wait_for "$a" 10 && [ "$status" -eq 0 ] \
+        && grep -q "game 1 over" "$DIR/fed-alice.log" && grep -q "game 1 over" "$DIR/fed-carol.log"; then
+        pass "a whole game between lobby.test and other.test: $(grep 'game 1 over' "$DIR/fed-carol.log" | sed 's/.*over: //')"
+    else
+        fail "federation"; cat "$DIR/fed-alice.log" "$DIR/fed-carol.log"; tail -20 "$DIR/srv/prosody.log" "$DIR/srv2/prosody.log"
+    fi
+    stop "$a"; stop "$c"
+}
+
+# ONLY=WORD runs only the cases whose line holds WORD.
+run() { if [ -z "${ONLY:-}" ] || [[ "$*" == *"$ONLY"* ]]; then "$@"; fi; }
+run case_nat_game
+run case_refused alice@lobby.test wrong-password.log "$DIR/wrong.pass" "refused the sign-in" "a wrong password"
+run case_refused eve@badca.test badca.log "$DIR/eve.pass" "certificate was refused" "a certificate from an untrusted authority"
+run case_refused ned@misnamed.test misnamed.log "$DIR/ned.pass" "certificate was refused" "a certificate for another name"
+run case_intruder
+run case_federation
+run case_midgame_fault killed 'kill -KILL $(server_pid srv)' restart_srv
+run case_midgame_fault stopped 'kill -TERM $(server_pid srv)' restart_srv
+run case_midgame_fault hung 'kill -STOP $(server_pid srv)' restart_srv
+run case_midgame_fault firewalled 'ip netns exec $PREFIX-srv nft add table ip cut \; add chain ip cut in "{ type filter hook input priority 0; policy drop; }" \; add chain ip cut out "{ type filter hook output priority 0; policy drop; }"' \
+    'ip netns exec $PREFIX-srv nft delete table ip cut'
 
 echo "$failures failure(s)"
 [ "$failures" -eq 0 ]
