@@ -56,6 +56,9 @@ std::optional<OnlineElement> ReadOnlineElement(std::string_view name, std::strin
         element.GridSize = *n;
     }
     if (element.Kind == OnlineKind::Game) {
+        // An XML parser hands over well-formed UTF-8 only.
+        if (!IsValidUtf8(text))
+            return std::nullopt;
         if (text.size() > MaxGameTextBytes)
             element.TooLong = true;
         else
@@ -117,7 +120,9 @@ std::string GameTextFromWire(std::string_view wireBytes)
 
 std::string WireFromGameText(std::string_view utf8)
 {
-    return ToWireBytes(utf8);
+    std::string text(utf8);
+    std::erase_if(text, [](char ch) { return XmlForbiddenByte(static_cast<unsigned char>(ch)); });
+    return ToWireBytes(text);
 }
 
 bool IsPlausibleBareAddress(std::string_view address)
