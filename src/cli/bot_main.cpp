@@ -280,6 +280,9 @@ int main(int argc, char** argv)
     };
     options.Size = number(size, 6, 12);
     options.Games = number(games, 0, 1000000);
+    // An inviter without --games plays one game.
+    if (options.Games == 0 && parser.isSet(invite) && !parser.isSet(games))
+        options.Games = 1;
     options.Account.Port = static_cast<quint16>(number(port, 0, 65535));
     options.Account.PingIntervalMs = number(pingMs, 100, 600000);
     options.Account.PingTimeoutMs = number(pingTimeoutMs, 100, 600000);

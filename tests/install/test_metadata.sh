@@ -16,7 +16,7 @@ metainfo="$SOURCE/assets/$APP_ID.metainfo.xml"
 [ -f "$SOURCE/assets/$APP_ID.desktop" ] || fail "no desktop entry named $APP_ID.desktop"
 appstreamcli validate --no-net --pedantic "$metainfo" || fail "the metainfo does not validate"
 grep -q "<id>$APP_ID</id>" "$metainfo" || fail "the metainfo's id is not $APP_ID"
-for program in tessary tessary-engine; do
+for program in tessary tessary-engine tessary-bot; do
   grep -q "<binary>$program</binary>" "$metainfo" || fail "the metainfo does not provide $program"
 done
 
