@@ -49,6 +49,8 @@ VirtualHost "example.org"
 Component "rooms.example.org" "muc"
     muc_room_default_public_jids = true
     muc_room_default_persistent = true
+    -- The first to enter creates the room, ready at once (not locked).
+    muc_room_locking = false
     muc_room_default_public = true
     -- Only the server's admins create rooms; make the lobby once with
     -- any client, or let the first player create it by leaving this off.
