@@ -29,6 +29,7 @@
 #include "game/keyboard.h"
 #include "game/lifecycle.h"
 #include "game/moves.h"
+#include "game/online.h"
 #include "game/options.h"
 #include "game/overlay.h"
 #include "game/records.h"
@@ -151,6 +152,8 @@ void frmMain::BuildMenus()
     mnuGame->addSeparator();
     mnuGameOptions = mnuGame->addAction(QStringLiteral("&Options..."), this, &frmMain::mnuGameOptions_Click);
     mnuGameOptions->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuGamePlayOnline =
+        mnuGame->addAction(QStringLiteral("Play On&line..."), this, &frmMain::mnuGamePlayOnline_Click);
     mnuGameComputer = mnuGame->addMenu(QStringLiteral("&Computer"));
     mnuGameComputer->setObjectName(QStringLiteral("mnuGameComputer"));
     mnuGameComputerStandard =
@@ -442,6 +445,7 @@ void frmMain::mnuGameOpen_Click()
 }
 
 void frmMain::mnuGameOptions_Click() { ShowOptionsDialog(app_); }
+void frmMain::mnuGamePlayOnline_Click() { ShowOnlineWindow(app_); }
 void frmMain::mnuGameComputerStandard_Click() { SetComputerLevel(app_, ComputerLevel::Standard); }
 void frmMain::mnuGameComputerExpert_Click() { SetComputerLevel(app_, ComputerLevel::Expert); }
 void frmMain::mnuGameExit_Click() { close(); }

@@ -73,6 +73,7 @@ public:
     QAction* mnuGameOpen = nullptr;
     QAction* mnuGameKeep = nullptr;
     QAction* mnuGameOptions = nullptr;
+    QAction* mnuGamePlayOnline = nullptr;
     QMenu* mnuGameComputer = nullptr;
     QAction* mnuGameComputerStandard = nullptr;
     QAction* mnuGameComputerExpert = nullptr;
@@ -108,6 +109,7 @@ private slots:
     void mnuGameOpen_Click();
     void mnuGameKeep_Click(bool checked);
     void mnuGameOptions_Click();
+    void mnuGamePlayOnline_Click();
     void mnuGameComputerStandard_Click();
     void mnuGameComputerExpert_Click();
     void mnuGameExit_Click();
