@@ -133,7 +133,10 @@ private:
             Log(QString::fromStdString(note));
         for (std::size_t i = before; i < player_->Results().size(); ++i)
             LogResult(player_->Results()[i]);
-        if (channel_.IsHost() && player_->Done() && !player_->GameRunning())
+        // The host after its last game; a joiner once it has played as many
+        // games as it was asked to.
+        const bool allPlayed = options_.Games > 0 && played_ >= options_.Games;
+        if (!player_->GameRunning() && ((channel_.IsHost() && player_->Done()) || allPlayed))
             leaveAfterSending_ = true;
         if (leaveAfterSending_ && outbox_.empty())
             LeaveGame();

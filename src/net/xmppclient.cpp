@@ -338,8 +338,12 @@ void XmppClient::Release()
 {
     backstop_->stop();
     pingTimer_->stop();
-    delete notifier_;
-    notifier_ = nullptr;
+    // Possibly inside the notifier's own signal.
+    if (notifier_) {
+        notifier_->setEnabled(false);
+        notifier_->deleteLater();
+        notifier_ = nullptr;
+    }
     signedIn_ = false;
     if (conn_) {
         Clients().remove(conn_);
@@ -376,7 +380,8 @@ void XmppClient::Fail(const QString& reason)
 
 void XmppClient::WatchSocket(int fd)
 {
-    delete notifier_;
+    if (notifier_)
+        notifier_->deleteLater();
     notifier_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &XmppClient::Pump);
 }

@@ -4,10 +4,11 @@
 # here, players behind masquerading routers with no inbound mapping. Each
 # case runs tessary-bot processes and reads what they log.
 #
-#   online_test.sh BOT INTRUDER
+#   online_test.sh BOT INTRUDER APP_TEST
 set -euo pipefail
 BOT=$1
 INTRUDER=$2
+APP_TEST=${3:-}
 HERE="$(cd "$(dirname "$0")" && pwd)"
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -156,6 +157,18 @@ case_federation() {
     stop "$a"; stop "$c"
 }
 
+# --- the game's own window: see test_online_app.cpp
+case_app() {
+    [ -n "$APP_TEST" ] || return 0
+    if QT_QPA_PLATFORM=offscreen TESSARY_ONLINE_DIR="$DIR" TESSARY_ONLINE_PREFIX="$PREFIX" TESSARY_ONLINE_BOT="$BOT" \
+        ip netns exec "$PREFIX-h1" "$APP_TEST" > "$DIR/app.log" 2>&1; then
+        pass "the game's window online: $(grep -c '^PASS' "$DIR/app.log") checks passed (host, join, chat, server killed)"
+    else
+        fail "the game's window online"; grep -v '^QDEBUG\|^PASS' "$DIR/app.log" | tail -30
+    fi
+    restart_srv
+}
+
 # ONLY=WORD runs only the cases whose line holds WORD.
 run() { if [ -z "${ONLY:-}" ] || [[ "$*" == *"$ONLY"* ]]; then "$@"; fi; }
 run case_nat_game
@@ -164,6 +177,7 @@ run case_refused eve@badca.test badca.log "$DIR/eve.pass" "certificate was refus
 run case_refused ned@misnamed.test misnamed.log "$DIR/ned.pass" "certificate was refused" "a certificate for another name"
 run case_intruder
 run case_federation
+run case_app
 run case_midgame_fault killed 'kill -KILL $(server_pid srv)' restart_srv
 run case_midgame_fault stopped 'kill -TERM $(server_pid srv)' restart_srv
 run case_midgame_fault hung 'kill -STOP $(server_pid srv)' restart_srv
