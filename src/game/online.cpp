@@ -186,6 +186,32 @@ void SignIn(App& app)
     online.Client.SignIn(settings);
 }
 
+void CreateAccount(App& app)
+{
+    OnlinePlay& online = *app.Online;
+    frmOnline& w = *online.Window;
+    const QString address = w.tbAddress->text().trimmed();
+    if (!IsPlausibleBareAddress(address.toStdString())) {
+        SetStatusText(app, QStringLiteral("The address must be name@server."));
+        return;
+    }
+    if (w.tbPassword->text().isEmpty()) {
+        SetStatusText(app, QStringLiteral("Choose a password for the new account."));
+        return;
+    }
+    XmppSettings settings;
+    settings.Address = address;
+    settings.Password = w.tbPassword->text();
+    const QString server = w.tbServer->text().trimmed();
+    settings.Host = server.section(u':', 0, 0);
+    settings.Port = static_cast<quint16>(server.section(u':', 1, 1).toUInt());
+    settings.CaFile = w.tbCaFile->text().trimmed();
+    w.cmdSignIn->setEnabled(false);
+    w.cmdCreateAccount->setEnabled(false);
+    SetStatusText(app, QStringLiteral("Creating the account..."));
+    online.Client.Register(settings);
+}
+
 void Invite(App& app)
 {
     OnlinePlay& online = *app.Online;
@@ -290,12 +316,21 @@ void ConnectOnlineWindow(App& app, frmOnline& w)
     w.chkRemember->setChecked(stored.value(QStringLiteral("Online/Remember")).toBool());
     w.tbRoom->setPlaceholderText(DefaultRoom(w.tbAddress->text()));
     online.Channel.SetBlocked(BlockedAddresses());
-    // Accounts are made on the server for now (its web page or its admin).
-    w.cmdCreateAccount->setVisible(false);
 
     QObject::connect(w.tbAddress, &QLineEdit::textChanged, &w,
                      [&w](const QString& text) { w.tbRoom->setPlaceholderText(DefaultRoom(text.trimmed())); });
     QObject::connect(w.cmdSignIn, &QPushButton::clicked, &w, [&app] { SignIn(app); });
+    QObject::connect(w.cmdCreateAccount, &QPushButton::clicked, &w, [&app] { CreateAccount(app); });
+    QObject::connect(&online.Client, &XmppClient::Registered, &w, [&app] {
+        app.Online->Window->cmdCreateAccount->setEnabled(true);
+        SetStatusText(app, QStringLiteral("The account was created."));
+        SignIn(app);
+    });
+    QObject::connect(&online.Client, &XmppClient::RegistrationFailed, &w, [&app](const QString& reason) {
+        app.Online->Window->cmdCreateAccount->setEnabled(true);
+        app.Online->Window->cmdSignIn->setEnabled(true);
+        SetStatusText(app, QStringLiteral("Could not create the account: %1.").arg(reason));
+    });
     QObject::connect(w.tbPassword, &QLineEdit::returnPressed, &w, [&app] { SignIn(app); });
     QObject::connect(w.cmdSignOut, &QPushButton::clicked, &w, [&app] {
         OnlinePlay& o = *app.Online;

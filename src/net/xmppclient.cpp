@@ -124,6 +124,23 @@ struct XmppCallbacks {
                            void* data)
     {
         auto* self = static_cast<XmppClient*>(data);
+        if (event == XMPP_CONN_RAW_CONNECT) {
+            xmpp_conn_open_stream_default(self->conn_);
+            return;
+        }
+        // A raw stream reports each stream it opens as "connected": that is
+        // no sign-in.
+        if (self->registering_ && event == XMPP_CONN_CONNECT)
+            return;
+        if (self->registering_ && (event == XMPP_CONN_DISCONNECT || event == XMPP_CONN_FAIL)) {
+            QString reason = QStringLiteral("the server closed the connection");
+            if (!self->certificateReason_.isEmpty())
+                reason = QStringLiteral("the server's certificate was refused: ") + self->certificateReason_;
+            else if (error != 0)
+                reason = QString::fromLocal8Bit(strerror(error)).toLower();
+            self->RegistrationEnd(reason);
+            return;
+        }
         if (event == XMPP_CONN_CONNECT) {
             self->signedIn_ = true;
             self->ownAddress_ = QString::fromUtf8(xmpp_conn_get_bound_jid(self->conn_));
@@ -227,6 +244,84 @@ struct XmppCallbacks {
         return 1;
     }
 
+    // In-band registration on a raw stream: STARTTLS first (there is no
+    // way around it), then the register query once the stream is secure.
+    static int Features(xmpp_conn_t* conn, xmpp_stanza_t* features, void* data)
+    {
+        auto* self = static_cast<XmppClient*>(data);
+        if (!xmpp_conn_is_secured(conn)) {
+            if (!xmpp_stanza_get_child_by_name_and_ns(features, "starttls", "urn:ietf:params:xml:ns:xmpp-tls")) {
+                self->certificateReason_.clear();
+                self->RegistrationEnd(QStringLiteral("the server offers no encryption"));
+                return 0;
+            }
+            xmpp_stanza_t* starttls = NewChild(self->ctx_, "starttls", "urn:ietf:params:xml:ns:xmpp-tls");
+            self->Send(starttls);
+            return 1;
+        }
+        xmpp_stanza_t* iq = xmpp_iq_new(self->ctx_, "set", "register1");
+        xmpp_stanza_set_to(iq, self->ServerDomain().toUtf8().constData());
+        xmpp_stanza_t* query = NewChild(self->ctx_, "query", "jabber:iq:register");
+        const auto field = [&](const char* name, const QString& value) {
+            xmpp_stanza_t* child = NewChild(self->ctx_, name, nullptr);
+            xmpp_stanza_t* text = xmpp_stanza_new(self->ctx_);
+            xmpp_stanza_set_text(text, value.toUtf8().constData());
+            Adopt(child, text);
+            Adopt(query, child);
+        };
+        field("username", QString::fromStdString(std::string(LocalPart(self->settings_.Address.toStdString()))));
+        field("password", self->settings_.Password);
+        Adopt(iq, query);
+        self->Send(iq);
+        return 1;
+    }
+
+    static int Proceed(xmpp_conn_t* conn, xmpp_stanza_t*, void* data)
+    {
+        auto* self = static_cast<XmppClient*>(data);
+        if (xmpp_conn_tls_start(conn) != 0) {
+            self->RegistrationEnd(QStringLiteral("the secure connection failed"));
+            return 0;
+        }
+        xmpp_conn_open_stream_default(conn);
+        return 1;
+    }
+
+    static int RegisterAnswer(xmpp_conn_t*, xmpp_stanza_t* stanza, void* data)
+    {
+        auto* self = static_cast<XmppClient*>(data);
+        const QString type = Attribute(stanza, "type");
+        if (type == QLatin1String("result")) {
+            self->RegistrationEnd(QString());
+            return 0;
+        }
+        QString reason = QStringLiteral("the server refused");
+        if (xmpp_stanza_t* error = xmpp_stanza_get_child_by_name(stanza, "error")) {
+            QString condition, text;
+            for (xmpp_stanza_t* c = xmpp_stanza_get_children(error); c; c = xmpp_stanza_get_next(c)) {
+                if (!xmpp_stanza_is_tag(c))
+                    continue;
+                const QString name = QString::fromUtf8(xmpp_stanza_get_name(c));
+                if (name == QLatin1String("text"))
+                    text = QString::fromStdString(TextOf(c)).left(200);
+                else
+                    condition = name;
+            }
+            if (condition == QLatin1String("conflict"))
+                reason = QStringLiteral("that name is taken");
+            else if (condition == QLatin1String("not-acceptable") || condition == QLatin1String("bad-request"))
+                reason = QStringLiteral("the server did not accept the name or the password");
+            else if (condition == QLatin1String("resource-constraint") || condition == QLatin1String("policy-violation"))
+                reason = QStringLiteral("the server asks to wait before another account is made");
+            else if (!condition.isEmpty())
+                reason = QStringLiteral("the server does not allow new accounts here");
+            if (!text.isEmpty())
+                reason += QStringLiteral(" (\"%1\")").arg(text);
+        }
+        self->RegistrationEnd(reason);
+        return 0;
+    }
+
     static int Socket(xmpp_conn_t* conn, void* sock)
     {
         if (XmppClient* self = Clients().value(conn))
@@ -269,15 +364,77 @@ QString XmppClient::ServerDomain() const
 
 void XmppClient::SignIn(const XmppSettings& settings)
 {
+    if (!Open(settings, false))
+        return;
+    const QByteArray host = settings.Host.toUtf8();
+    if (xmpp_connect_client(conn_, host.isEmpty() ? nullptr : host.constData(), settings.Port,
+                            XmppCallbacks::Connection, this)
+        != XMPP_EOK) {
+        Release();
+        QTimer::singleShot(0, this, [this] { emit SignInFailed(QStringLiteral("the server could not be reached")); });
+        return;
+    }
+    backstop_->start();
+}
+
+void XmppClient::Register(const XmppSettings& settings)
+{
+    if (!Open(settings, true))
+        return;
+    xmpp_handler_add(conn_, XmppCallbacks::Features, "http://etherx.jabber.org/streams", "features", nullptr, this);
+    xmpp_handler_add(conn_, XmppCallbacks::Proceed, "urn:ietf:params:xml:ns:xmpp-tls", "proceed", nullptr, this);
+    xmpp_id_handler_add(conn_, XmppCallbacks::RegisterAnswer, "register1", this);
+    const QByteArray host = settings.Host.toUtf8();
+    if (xmpp_connect_raw(conn_, host.isEmpty() ? nullptr : host.constData(), settings.Port, XmppCallbacks::Connection,
+                         this)
+        != XMPP_EOK) {
+        RegistrationEnd(QStringLiteral("the server could not be reached"));
+        return;
+    }
+    backstop_->start();
+}
+
+void XmppClient::RegistrationEnd(const QString& reason)
+{
+    if (!registering_ || registrationAnswered_)
+        return;
+    registrationAnswered_ = true;
+    ending_ = true;
+    QTimer::singleShot(0, this, [this, reason] {
+        if (conn_) {
+            xmpp_disconnect(conn_);
+            for (int i = 0; i < 20 && !xmpp_conn_is_disconnected(conn_); ++i)
+                xmpp_run_once(ctx_, 5);
+        }
+        Release();
+        registering_ = false;
+        if (reason.isEmpty())
+            emit Registered();
+        else
+            emit RegistrationFailed(reason);
+    });
+}
+
+bool XmppClient::Open(const XmppSettings& settings, bool registering)
+{
     SignOut();
     settings_ = settings;
     certificateReason_.clear();
     ownAddress_.clear();
     pingId_.clear();
     ending_ = false;
+    registering_ = registering;
+    registrationAnswered_ = false;
     if (!IsPlausibleBareAddress(settings.Address.toStdString())) {
-        QTimer::singleShot(0, this, [this] { emit SignInFailed(QStringLiteral("the address must be name@server")); });
-        return;
+        QTimer::singleShot(0, this, [this, registering] {
+            const QString reason = QStringLiteral("the address must be name@server");
+            registering_ = false;
+            if (registering)
+                emit RegistrationFailed(reason);
+            else
+                emit SignInFailed(reason);
+        });
+        return false;
     }
     lastError_.clear();
     if (!log_)
@@ -297,18 +454,12 @@ void XmppClient::SignIn(const XmppSettings& settings)
         xmpp_conn_set_cafile(conn_, settings.CaFile.toLocal8Bit().constData());
     xmpp_conn_set_certfail_handler(conn_, XmppCallbacks::CertificateFailure);
     xmpp_conn_set_sockopt_callback(conn_, XmppCallbacks::Socket);
-    xmpp_handler_add(conn_, XmppCallbacks::Message, nullptr, "message", nullptr, this);
-    xmpp_handler_add(conn_, XmppCallbacks::Presence, nullptr, "presence", nullptr, this);
-    xmpp_handler_add(conn_, XmppCallbacks::Iq, nullptr, "iq", nullptr, this);
-    const QByteArray host = settings.Host.toUtf8();
-    if (xmpp_connect_client(conn_, host.isEmpty() ? nullptr : host.constData(), settings.Port,
-                            XmppCallbacks::Connection, this)
-        != XMPP_EOK) {
-        Release();
-        QTimer::singleShot(0, this, [this] { emit SignInFailed(QStringLiteral("the server could not be reached")); });
-        return;
+    if (!registering) {
+        xmpp_handler_add(conn_, XmppCallbacks::Message, nullptr, "message", nullptr, this);
+        xmpp_handler_add(conn_, XmppCallbacks::Presence, nullptr, "presence", nullptr, this);
+        xmpp_handler_add(conn_, XmppCallbacks::Iq, nullptr, "iq", nullptr, this);
     }
-    backstop_->start();
+    return true;
 }
 
 void XmppClient::SignOut()

@@ -56,6 +56,10 @@ public:
 
     // Starts a sign-in; SignedIn or SignInFailed follows.
     void SignIn(const XmppSettings& settings);
+    // Creates the account on the server (in-band registration, over TLS
+    // with the certificate checked as for a sign-in); Registered or
+    // RegistrationFailed follows, and the connection is closed.
+    void Register(const XmppSettings& settings);
     // Says goodbye to the server and closes; no signal follows.
     void SignOut();
     bool IsSignedIn() const { return signedIn_; }
@@ -76,6 +80,8 @@ public:
 signals:
     void SignedIn();
     void SignInFailed(const QString& reason);
+    void Registered();
+    void RegistrationFailed(const QString& reason);
     // After SignedIn: the connection ended without SignOut.
     void ConnectionLost(const QString& reason);
     void ElementArrived(const QString& from, const tessary::OnlineElement& element);
@@ -85,6 +91,8 @@ signals:
 private:
     friend struct XmppCallbacks;
 
+    bool Open(const XmppSettings& settings, bool registering);
+    void RegistrationEnd(const QString& reason);
     void Pump();
     void Ping();
     void Fail(const QString& reason);
@@ -108,6 +116,8 @@ private:
     bool signedIn_ = false;
     bool ending_ = false;
     bool signOutPending_ = false;
+    bool registering_ = false;
+    bool registrationAnswered_ = false;
     int pumpDepth_ = 0;
 };
 

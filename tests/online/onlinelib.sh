@@ -49,6 +49,7 @@ cert other testca other.test rooms.other.test
 cert rogue rogueca badca.test
 # Signed by the trusted authority, but for another name.
 cert misnamed testca someone-else.test
+cert open testca open.test
 chmod 644 certs/*
 # Only the test authority is trusted: not the machine's own store.
 export SSL_CERT_FILE="$DIR/certs/testca.crt"
@@ -89,15 +90,20 @@ Component "rooms.$domain" "muc"
     -- The first to enter creates the room, ready at once (not locked).
     muc_room_locking = false
 CFG
+    # HOST:CERT, or HOST:CERT:register for a host that lets anyone register.
     for extra in "${@:5}"; do
-        local host=${extra%%:*} c=${extra#*:}
+        local host c register=false
+        IFS=: read -r host c register <<< "$extra"
+        [ "$register" = register ] && register=true || register=false
         cat >> "$name/prosody.cfg.lua" <<CFG
 VirtualHost "$host"
     ssl = { certificate = "$DIR/certs/$c.crt", key = "$DIR/certs/$c.key" }
+    allow_registration = $register
+    min_seconds_between_registrations = 0
 CFG
     done
 }
-server_config srv lobby.test 203.0.113.10 lobby badca.test:rogue misnamed.test:misnamed
+server_config srv lobby.test 203.0.113.10 lobby badca.test:rogue misnamed.test:misnamed open.test:open:register
 server_config srv2 other.test 203.0.113.20 other
 
 start_server() { # NAME NS ADDRESS

@@ -109,6 +109,36 @@ private slots:
         QCOMPARE(window_->tbRoom->placeholderText(), QStringLiteral("lobby@rooms.lobby.test"));
     }
 
+    // Registration where the server refuses it, then where it allows it;
+    // the new account signs in and leaves again.
+    void createAccount()
+    {
+        window_->tbAddress->setText(QStringLiteral("newcomer@lobby.test"));
+        window_->tbPassword->setText(QStringLiteral("pw-newcomer"));
+        window_->cmdCreateAccount->click();
+        QTRY_VERIFY_WITH_TIMEOUT(window_->lblStatus->text().startsWith(QStringLiteral("Could not create the account: ")),
+                                 WaitMs);
+        QVERIFY2(window_->lblStatus->text().contains(QStringLiteral("does not allow new accounts")),
+                 qPrintable(window_->lblStatus->text()));
+        window_->tbAddress->setText(QStringLiteral("newcomer@open.test"));
+        window_->tbPassword->setText(QStringLiteral("pw-newcomer"));
+        window_->tbRoom->setText(QStringLiteral("lobby@rooms.lobby.test"));
+        window_->cmdCreateAccount->click();
+        QTRY_COMPARE_WITH_TIMEOUT(window_->Pages->currentIndex(), 1, WaitMs);
+        QCOMPARE(window_->lblSignedIn->text(), QStringLiteral("Signed in as newcomer@open.test/tessary"));
+        // The same name again: taken.
+        window_->cmdSignOut->click();
+        QCOMPARE(window_->Pages->currentIndex(), 0);
+        window_->tbPassword->setText(QStringLiteral("pw-other"));
+        window_->cmdCreateAccount->click();
+        QTRY_VERIFY_WITH_TIMEOUT(window_->lblStatus->text().startsWith(QStringLiteral("Could not create the account: ")),
+                                 WaitMs);
+        QVERIFY2(window_->lblStatus->text().contains(QStringLiteral("taken")), qPrintable(window_->lblStatus->text()));
+        window_->tbAddress->setText(QStringLiteral("dora@lobby.test"));
+        window_->tbPassword->setText(QStringLiteral("pw-dora"));
+        window_->tbRoom->clear();
+    }
+
     void signInShowsTheLobby()
     {
         window_->cmdSignIn->click();
