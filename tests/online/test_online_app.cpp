@@ -146,8 +146,8 @@ private slots:
         QCOMPARE(window_->lblSignedIn->text(), QStringLiteral("Signed in as dora@lobby.test/tessary"));
         // Not remembered: the password is gone from the window and from the settings.
         QVERIFY(window_->tbPassword->text().isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(window_->lstPlayers->count() >= 1, WaitMs);
-        QVERIFY(window_->lstPlayers->item(0)->text().startsWith(QStringLiteral("dora - free")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !window_->lstPlayers->findItems(QStringLiteral("dora - free"), Qt::MatchExactly).isEmpty(), WaitMs);
     }
 
     void hostAWholeGameAgainstTheBot()
