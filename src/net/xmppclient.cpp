@@ -157,7 +157,7 @@ struct XmppCallbacks {
             reason = QStringLiteral("the server's certificate was refused: ") + self->certificateReason_;
         else if (reason.isEmpty() && !self->signedIn_ && self->lastError_.contains(QLatin1String("tls")))
             reason = QStringLiteral("the secure connection failed (%1)").arg(self->lastError_);
-        else if (reason.isEmpty() && error != 0)
+        else if (reason.isEmpty() && error != 0 && !self->signedIn_)
             reason = QString::fromLocal8Bit(strerror(error)).toLower();
         else if (reason.isEmpty() && !self->signedIn_)
             // libstrophe reports a refused password as a plain disconnect
