@@ -162,7 +162,7 @@ case_app() {
     [ -n "$APP_TEST" ] || return 0
     if QT_QPA_PLATFORM=offscreen TESSARY_ONLINE_DIR="$DIR" TESSARY_ONLINE_PREFIX="$PREFIX" TESSARY_ONLINE_BOT="$BOT" \
         ip netns exec "$PREFIX-h1" "$APP_TEST" > "$DIR/app.log" 2>&1; then
-        pass "the game's window online: $(grep -c '^PASS' "$DIR/app.log") checks passed (registration refused and allowed, host, join, chat, server killed)"
+        pass "the game's window online: $(grep -c '^PASS' "$DIR/app.log") checks passed (registration refused and allowed, host, join, chat, timeout, cancel, blocking, server killed)"
     else
         fail "the game's window online"; grep -v '^QDEBUG\|^PASS' "$DIR/app.log" | tail -30
     fi

@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include "game/online.h"
+#include "game/settings.h"
 #include "net/connection.h"
 #include "netfixture.h"
 #include "support/boardlines.h"
@@ -201,6 +202,57 @@ private slots:
         window_->cmdSay->click();
         QTRY_VERIFY_WITH_TIMEOUT(window_->txtChat->toPlainText().contains(QStringLiteral("dora: <b>hello</b> &amp;")),
                                  WaitMs);
+    }
+
+    // An invitation nobody answers times out; one can be withdrawn.
+    void invitationTimesOutOrIsCancelled()
+    {
+        side_.A->Online->Channel.InvitationTimeoutMs = 300;
+        window_->tbInvite->setText(QStringLiteral("nobody@lobby.test"));
+        window_->cmdInvite->click();
+        QCOMPARE(window_->lblStatus->text(), QStringLiteral("Waiting for nobody to answer..."));
+        QVERIFY(window_->cmdCancelInvite->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(window_->lblStatus->text(),
+                                  QStringLiteral("nobody did not answer within 60 seconds."), WaitMs);
+        QVERIFY(window_->cmdInvite->isEnabled());
+        side_.A->Online->Channel.InvitationTimeoutMs = InvitationTimeoutMs;
+        window_->cmdInvite->click();
+        window_->cmdCancelInvite->click();
+        QCOMPARE(window_->lblStatus->text(), QStringLiteral("The invitation was cancelled."));
+        QVERIFY(!window_->cmdCancelInvite->isEnabled());
+        // Not an address: said in words, nothing sent.
+        window_->tbInvite->setText(QStringLiteral("nobody"));
+        window_->cmdInvite->click();
+        QCOMPARE(window_->lblStatus->text(), QStringLiteral("The address must be name@server."));
+    }
+
+    // A blocked player's invitation is never shown; the block is remembered.
+    void blockedInvitationsAreIgnored()
+    {
+        window_->lstPlayers->clearSelection();
+        window_->lstPlayers->setCurrentItem(nullptr);
+        window_->tbInvite->setText(QStringLiteral("bob@lobby.test"));
+        window_->cmdBlock->click();
+        QCOMPARE(window_->lblStatus->text(),
+                 QStringLiteral("bob@lobby.test is blocked: their invitations and chat are ignored."));
+        QVERIFY(Settings().value(QStringLiteral("Online/Blocked")).toStringList().contains(QStringLiteral("bob@lobby.test")));
+        std::unique_ptr<QProcess> bot = StartBot({QStringLiteral("--invite"), QStringLiteral("dora@lobby.test")},
+                                                 "app-bot-blocked.log");
+        const QString log = Env("TESSARY_ONLINE_DIR") + QStringLiteral("/app-bot-blocked.log");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                QFile f(log);
+                return f.open(QIODevice::ReadOnly) && f.readAll().contains("invited dora@lobby.test");
+            }(),
+            WaitMs);
+        // Time for the invitation to arrive, were it heard.
+        QTest::qWait(1000);
+        QVERIFY(window_->lblInvitation->text().isEmpty());
+        QVERIFY(!window_->cmdAccept->isVisible());
+        bot->kill();
+        bot->waitForFinished();
+        Settings().remove(QStringLiteral("Online/Blocked"));
+        side_.A->Online->Channel.SetBlocked({});
     }
 
     void theServerKilledMidGameRecordsNothing()
