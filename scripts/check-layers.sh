@@ -21,7 +21,7 @@ declare -A allowed=(
   [src/ai]="src/engine"
   [src/records]="src/engine src/text"
   [src/net]="src/engine src/text src/records"
-  [src/cli]="$core"
+  [src/cli]="$core src/net"
   # A form in ui/ and its procedures' file in game/ may include each other.
   [src/game]="$core src/net src/ui"
   [src/ui]="$core src/net src/game"

@@ -11,10 +11,15 @@ PACKAGES=(
   libpulse-dev libsndfile1-dev
   # opening the hosted port on the home router (UPnP IGD, NAT-PMP)
   libminiupnpc-dev libnatpmp-dev
+  # online play through an XMPP server (TLS, SCRAM), and the keyring
+  libstrophe-dev qtkeychain-qt6-dev
   # tests and benchmarks
   libbenchmark-dev clang libclang-rt-14-dev
   # the router tests: a real UPnP/NAT-PMP daemon in network namespaces
   miniupnpd-nftables miniupnpc nftables iproute2
+  # the online tests: XMPP servers in network namespaces, certificates made
+  # by the test, and name lookups for federation from a hosts file
+  prosody lua-unbound openssl
   # fonts so text renders on a bare machine
   fonts-dejavu-core fonts-liberation2
   # seeing and driving a real window

@@ -1,5 +1,7 @@
 #include "game/app.h"
 
+#include "game/online.h"
+
 #include "ai/expert.h"
 #include "net/connection.h"
 #include "net/portmapper.h"

@@ -23,6 +23,7 @@ class frmReview;
 namespace tessary {
 
 class NetConnection;
+struct OnlinePlay;
 class PortMapper;
 class ExpertMemory;
 
@@ -72,6 +73,8 @@ struct App {
     std::filesystem::path WorkDir;
     std::unique_ptr<frmMain> MainWindow;
     std::unique_ptr<NetConnection> Net;
+    // Online play through an XMPP server (Game > Play Online), made on first use.
+    std::unique_ptr<OnlinePlay> Online;
     // Opens the hosted port on the home router; removes it at the latest
     // when the App ends (waiting at most a second for the router).
     std::unique_ptr<PortMapper> Router;

@@ -1,5 +1,7 @@
 #include "net/connection.h"
 
+#include "net/onlinechannel.h"
+
 #include <QHostAddress>
 #include <QSignalBlocker>
 #include <QTcpServer>
@@ -107,8 +109,45 @@ void NetConnection::RefusePending()
     }
 }
 
+bool NetConnection::HasPeer() const
+{
+    if (online_)
+        return online_->CurrentPhase() == OnlineChannel::Phase::Playing && online_->IsHost();
+    return peer_ != nullptr;
+}
+
+void NetConnection::AttachOnline(OnlineChannel* channel)
+{
+    DetachOnline(false);
+    online_ = channel;
+    ++generation_;
+    connect(channel, &OnlineChannel::MessageArrived, this, [this](const QByteArray& text) {
+        ++arrivals_;
+        HandlerScope scope(*this);
+        emit MessageArrived(text);
+    });
+    connect(channel, &OnlineChannel::PeerClosed, this, [this] {
+        DetachOnline(false);
+        HandlerScope scope(*this);
+        emit PeerClosed();
+    });
+}
+
+void NetConnection::DetachOnline(bool leave)
+{
+    if (!online_)
+        return;
+    OnlineChannel* channel = online_;
+    online_ = nullptr;
+    ++generation_;
+    channel->disconnect(this);
+    if (leave)
+        channel->Leave();
+}
+
 void NetConnection::ClosePeer()
 {
+    DetachOnline(true);
     if (!peer_)
         return;
     ++generation_;
@@ -151,6 +190,7 @@ void NetConnection::Connect(const QString& host, quint16 port)
 
 void NetConnection::CloseConnect()
 {
+    DetachOnline(true);
     connectTimer_->stop();
     if (sckConnect_->state() != QAbstractSocket::UnconnectedState)
         ++generation_;
@@ -164,12 +204,16 @@ bool NetConnection::IsConnectAttemptRunning() const
 
 QString NetConnection::PeerAddressText(bool asHost) const
 {
+    if (online_)
+        return online_->PeerAddress();
     const QTcpSocket* socket = asHost ? peer_.data() : sckConnect_;
     return socket ? AddressText(socket->peerAddress()) : QString();
 }
 
 bool NetConnection::Send(bool asHost, const QByteArray& bytes)
 {
+    if (online_)
+        return online_->Send(bytes);
     QTcpSocket* socket = asHost ? peer_.data() : sckConnect_;
     if (!socket || socket->state() != QAbstractSocket::ConnectedState)
         return false;
@@ -181,6 +225,7 @@ bool NetConnection::Send(bool asHost, const QByteArray& bytes)
 
 void NetConnection::CloseAll()
 {
+    DetachOnline(true);
     connectTimer_->stop();
     ClosePeer();
     CloseQuietly(sckConnect_);

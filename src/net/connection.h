@@ -14,6 +14,8 @@
 #include <QString>
 #include <QTcpSocket>
 
+#include "net/onlinechannel.h"
+
 class QTcpServer;
 class QTimer;
 
@@ -46,7 +48,8 @@ public:
 
     // sckConnection(1), the single peer slot.
     bool HasPendingRequest() const;
-    bool HasPeer() const { return peer_ != nullptr; }
+    // The host's peer: a TCP socket, or the peer of an online game.
+    bool HasPeer() const;
     // Takes the next waiting request as the peer; false if none waits.
     bool AcceptPending();
     // Refuses the next waiting request; the running connection is untouched.
@@ -69,6 +72,13 @@ public:
 
     // Closes every socket without any event reaching the procedures.
     void CloseAll();
+
+    // Online: the game's texts travel through an XMPP server instead, as
+    // the elements of this channel's game (which has begun). Its arrivals
+    // and its end come as MessageArrived and PeerClosed; ClosePeer,
+    // CloseConnect and CloseAll leave the online game.
+    void AttachOnline(OnlineChannel* channel);
+    bool IsOnline() const { return online_ != nullptr; }
 
     // Changes whenever a connection is opened or closed: a batch of
     // messages stops once the connection it came on is gone.
@@ -111,6 +121,9 @@ private:
     void DeliverArrivals(QTcpSocket* socket);
     static void CloseQuietly(QTcpSocket* socket);
 
+    void DetachOnline(bool leave);
+
+    QPointer<OnlineChannel> online_;
     QTcpServer* sckConnection0_ = nullptr;
     QPointer<QTcpSocket> peer_;  // sckConnection(1)
     // Closed peer sockets, deleted once no handler runs: one of their own

@@ -30,6 +30,7 @@
 #include "game/keyboard.h"
 #include "game/lifecycle.h"
 #include "game/moves.h"
+#include "game/online.h"
 #include "game/options.h"
 #include "game/overlay.h"
 #include "game/ratings.h"
@@ -187,6 +188,8 @@ void frmMain::BuildMenus()
     mnuGame->addSeparator();
     mnuGameOptions = mnuGame->addAction(QStringLiteral("&Options..."), this, &frmMain::mnuGameOptions_Click);
     mnuGameOptions->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuGamePlayOnline =
+        mnuGame->addAction(QStringLiteral("Play On&line..."), this, &frmMain::mnuGamePlayOnline_Click);
     mnuGameComputer = mnuGame->addMenu(QStringLiteral("&Computer"));
     mnuGameComputer->setObjectName(QStringLiteral("mnuGameComputer"));
     // Every level of the ladder, weakest first, one check mark.
@@ -524,6 +527,7 @@ void frmMain::mnuGameComputerRatings_Click()
     ratings_->raise();
     ratings_->activateWindow();
 }
+void frmMain::mnuGamePlayOnline_Click() { ShowOnlineWindow(app_); }
 void frmMain::mnuGameExit_Click() { close(); }
 void frmMain::mnuHelpContents_Click() { ShowHelpContents(app_); }
 void frmMain::mnuHelpSearchForHelpOn_Click() { ShowHelpSearch(app_); }

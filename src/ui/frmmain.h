@@ -84,6 +84,7 @@ public:
     QAction* mnuGameOpen = nullptr;
     QAction* mnuGameKeep = nullptr;
     QAction* mnuGameOptions = nullptr;
+    QAction* mnuGamePlayOnline = nullptr;
     QMenu* mnuGameComputer = nullptr;
     // One item a level, weakest first (the ladder's order).
     std::vector<QAction*> mnuGameComputerLevels;
@@ -123,6 +124,7 @@ private slots:
     void mnuGameOpen_Click();
     void mnuGameKeep_Click(bool checked);
     void mnuGameOptions_Click();
+    void mnuGamePlayOnline_Click();
     void mnuGameComputerLevel_Click(tessary::ComputerLevel level);
     void mnuGameComputerMatch_Click(bool checked);
     void mnuGameComputerRatings_Click();

@@ -26,7 +26,7 @@ while read -r image; do
   [ -f "$SOURCE/$path" ] || fail "the screenshot $path is not in the source tree"
   file -b "$SOURCE/$path" | grep -q '^PNG image data' || fail "the screenshot $path is not a PNG"
 done <<<"$images"
-for program in tessary tessary-engine; do
+for program in tessary tessary-engine tessary-bot; do
   grep -q "<binary>$program</binary>" "$metainfo" || fail "the metainfo does not provide $program"
 done
 

@@ -1,0 +1,316 @@
+// tessary-bot: a computer player in an online lobby. It signs in to an
+// XMPP server, joins a lobby room, accepts every invitation (or invites
+// one address) and plays each game at the chosen level, one at a time,
+// logging every result on standard error. No window: QtCore, libstrophe
+// and the pure core.
+#include <chrono>
+#include <cstdio>
+#include <deque>
+#include <memory>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTimer>
+
+#include "cli/online_player.h"
+#include "net/onlinechannel.h"
+#include "net/xmppclient.h"
+
+using namespace tessary;
+
+namespace {
+// Between two texts to the peer: a receiver ends a game that brings more
+// than 50 a second, and two computers answer each other at once.
+constexpr int SendGapMs = 25;
+
+void Log(const QString& text)
+{
+    std::fprintf(stderr, "tessary-bot: %s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+class Bot : public QObject {
+public:
+    struct Options {
+        XmppSettings Account;
+        QString Room;
+        QString Level = QStringLiteral("standard");
+        QString Invite;
+        int Size = 6;
+        int Games = 0;  // 0: no end
+    };
+
+    explicit Bot(const Options& options)
+        : options_(options)
+        , channel_(client_)
+        , engine_(
+              [start = std::chrono::steady_clock::now()] {
+                  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+              },
+              350, 20, 1)
+    {
+        QString name = QString::fromStdString(std::string(LocalPart(options.Account.Address.toStdString())));
+        name.replace(u':', u'_');
+        name_ = name.left(20);
+        sendTimer_.setSingleShot(true);
+        connect(&sendTimer_, &QTimer::timeout, this, [this] { SendNext(); });
+        connect(&client_, &XmppClient::SignedIn, this, [this] { OnSignedIn(); });
+        connect(&client_, &XmppClient::SignInFailed, this, [this](const QString& reason) {
+            Log(QStringLiteral("could not sign in: %1").arg(reason));
+            Quit(2);
+        });
+        connect(&client_, &XmppClient::ConnectionLost, this, [this](const QString& reason) {
+            Log(QStringLiteral("the connection to the server was lost: %1").arg(reason));
+            Quit(3);
+        });
+        connect(&channel_, &OnlineChannel::InvitationReceived, this, [this](const QString& from, int size) {
+            Log(QStringLiteral("invited by %1 to %2 x %2").arg(from).arg(size));
+            channel_.Accept();
+        });
+        connect(&channel_, &OnlineChannel::InvitationFailed, this, [this](const QString& reason) {
+            Log(reason);
+            Quit(4);
+        });
+        connect(&channel_, &OnlineChannel::InvitationWithdrawn, this, [](const QString& reason) { Log(reason); });
+        connect(&channel_, &OnlineChannel::PeerConnected, this, [this](bool asHost) { OnPeerConnected(asHost); });
+        connect(&channel_, &OnlineChannel::MessageArrived, this,
+                [this](const QByteArray& text) { OnMessage(text.toStdString()); });
+        connect(&channel_, &OnlineChannel::PeerClosed, this, [this](const QString& reason) { OnPeerClosed(reason); });
+    }
+
+    void Start()
+    {
+        if (!SelectLevel(engine_, options_.Level.toStdString())) {
+            Log(QStringLiteral("there is no level named %1").arg(options_.Level));
+            Quit(1);
+            return;
+        }
+        Log(QStringLiteral("signing in as %1").arg(options_.Account.Address));
+        client_.SignIn(options_.Account);
+    }
+
+private:
+    void OnSignedIn()
+    {
+        Log(QStringLiteral("signed in as %1").arg(client_.OwnAddress()));
+        if (!options_.Room.isEmpty())
+            client_.JoinRoom(options_.Room, name_, QStringLiteral("free"));
+        if (!options_.Invite.isEmpty())
+            InviteNext();
+    }
+
+    void InviteNext()
+    {
+        QString reason;
+        if (!channel_.Invite(options_.Invite, options_.Size, reason)) {
+            Log(reason);
+            Quit(4);
+            return;
+        }
+        Log(QStringLiteral("invited %1 to %2 x %2").arg(options_.Invite).arg(options_.Size));
+    }
+
+    void OnPeerConnected(bool asHost)
+    {
+        const int games = asHost ? (options_.Games > 0 ? options_.Games - played_ : 1) : 1 << 30;
+        player_ = std::make_unique<OnlinePlayer>(engine_, name_.toStdString(), asHost,
+                                                 asHost ? options_.Size : 0, games);
+        Log(QStringLiteral("playing with %1 as the %2").arg(channel_.PeerAddress(),
+                                                           asHost ? QStringLiteral("host") : QStringLiteral("joiner")));
+        if (!options_.Room.isEmpty())
+            client_.JoinRoom(options_.Room, name_, QStringLiteral("playing"));
+        Queue(player_->Start());
+    }
+
+    void OnMessage(const std::string& text)
+    {
+        if (!player_)
+            return;
+        const std::size_t before = player_->Results().size();
+        Queue(player_->Handle(text));
+        for (const std::string& note : player_->TakeNotes())
+            Log(QString::fromStdString(note));
+        for (std::size_t i = before; i < player_->Results().size(); ++i)
+            LogResult(player_->Results()[i]);
+        // The host after its last game; a joiner once it has played as many
+        // games as it was asked to.
+        const bool allPlayed = options_.Games > 0 && played_ >= options_.Games;
+        if (!player_->GameRunning() && ((channel_.IsHost() && player_->Done()) || allPlayed))
+            leaveAfterSending_ = true;
+        if (leaveAfterSending_ && outbox_.empty())
+            LeaveGame();
+    }
+
+    void LogResult(const OnlinePlayer::Result& r)
+    {
+        ++played_;
+        Log(QStringLiteral("game %1 over: %2 %3, %4 %5: %6 wins")
+                .arg(played_)
+                .arg(QString::fromStdString(r.Names[0]))
+                .arg(r.Scores[0])
+                .arg(QString::fromStdString(r.Names[1]))
+                .arg(r.Scores[1])
+                .arg(QString::fromStdString(r.Names[r.Winner])));
+    }
+
+    void OnPeerClosed(const QString& reason)
+    {
+        const bool midGame = player_ && player_->GameRunning();
+        Log(midGame ? QStringLiteral("the game ended unfinished: %1 Nothing was recorded.").arg(reason) : reason);
+        EndSession();
+    }
+
+    void LeaveGame()
+    {
+        leaveAfterSending_ = false;
+        channel_.Leave();
+        Log(QStringLiteral("left the game"));
+        EndSession();
+    }
+
+    void EndSession()
+    {
+        player_.reset();
+        outbox_.clear();
+        if (options_.Games > 0 && played_ >= options_.Games) {
+            Quit(0);
+            return;
+        }
+        if (!options_.Room.isEmpty())
+            client_.JoinRoom(options_.Room, name_, QStringLiteral("free"));
+        if (!options_.Invite.isEmpty())
+            QTimer::singleShot(0, this, [this] { InviteNext(); });
+    }
+
+    void Queue(const std::vector<std::string>& texts)
+    {
+        for (const std::string& text : texts)
+            outbox_.push_back(QByteArray::fromStdString(text));
+        if (!sendTimer_.isActive())
+            sendTimer_.start(SendGapMs);
+    }
+
+    void SendNext()
+    {
+        if (outbox_.empty())
+            return;
+        channel_.Send(outbox_.front());
+        outbox_.pop_front();
+        if (!outbox_.empty())
+            sendTimer_.start(SendGapMs);
+        else if (leaveAfterSending_)
+            LeaveGame();
+    }
+
+    void Quit(int code)
+    {
+        exitCode_ = code;
+        client_.SignOut();
+        QCoreApplication::exit(code);
+    }
+
+    Options options_;
+    XmppClient client_;
+    OnlineChannel channel_;
+    EngineSession engine_;
+    QString name_;
+    std::unique_ptr<OnlinePlayer> player_;
+    std::deque<QByteArray> outbox_;
+    QTimer sendTimer_;
+    bool leaveAfterSending_ = false;
+    int played_ = 0;
+    int exitCode_ = 0;
+};
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tessary-bot"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("A Tessary computer player in an online lobby."));
+    parser.addHelpOption();
+    const QCommandLineOption address(QStringLiteral("address"), QStringLiteral("The account, name@server."),
+                                     QStringLiteral("ADDRESS"));
+    const QCommandLineOption passwordFile(QStringLiteral("password-file"),
+                                          QStringLiteral("A file whose first line is the password."),
+                                          QStringLiteral("FILE"));
+    const QCommandLineOption room(QStringLiteral("room"), QStringLiteral("The lobby room to join."),
+                                  QStringLiteral("ROOM"));
+    const QCommandLineOption level(QStringLiteral("level"), QStringLiteral("The computer level (standard)."),
+                                   QStringLiteral("NAME"), QStringLiteral("standard"));
+    const QCommandLineOption invite(QStringLiteral("invite"), QStringLiteral("Invite this address instead of waiting."),
+                                    QStringLiteral("ADDRESS"));
+    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("The board of an invitation: 6, 8, 10 or 12."),
+                                  QStringLiteral("N"), QStringLiteral("6"));
+    const QCommandLineOption games(QStringLiteral("games"), QStringLiteral("Leave after N games."),
+                                   QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption caFile(QStringLiteral("ca-file"),
+                                    QStringLiteral("Trust the certificates in FILE beside the system's."),
+                                    QStringLiteral("FILE"));
+    const QCommandLineOption host(QStringLiteral("host"),
+                                  QStringLiteral("Connect to HOST instead of the address's server."),
+                                  QStringLiteral("HOST"));
+    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("The server's port."), QStringLiteral("PORT"),
+                                  QStringLiteral("0"));
+    const QCommandLineOption pingMs(QStringLiteral("ping-interval"),
+                                    QStringLiteral("Milliseconds between pings to the server (5000)."),
+                                    QStringLiteral("MS"), QStringLiteral("5000"));
+    const QCommandLineOption pingTimeoutMs(QStringLiteral("ping-timeout"),
+                                           QStringLiteral("Milliseconds a ping may go unanswered (8000)."),
+                                           QStringLiteral("MS"), QStringLiteral("8000"));
+    parser.addOptions({address, passwordFile, room, level, invite, size, games, caFile, host, port, pingMs, pingTimeoutMs});
+    parser.process(app);
+
+    Bot::Options options;
+    options.Account.Address = parser.value(address);
+    options.Account.CaFile = parser.value(caFile);
+    options.Account.Host = parser.value(host);
+    options.Account.Resource = QStringLiteral("bot");
+    options.Room = parser.value(room);
+    options.Level = parser.value(level);
+    options.Invite = parser.value(invite);
+    bool ok = true;
+    const auto number = [&](const QCommandLineOption& option, int low, int high) {
+        bool good = false;
+        const int value = parser.value(option).toInt(&good);
+        if (!good || value < low || value > high) {
+            Log(QStringLiteral("--%1 must be a whole number from %2 to %3").arg(option.names().first()).arg(low).arg(high));
+            ok = false;
+        }
+        return value;
+    };
+    options.Size = number(size, 6, 12);
+    options.Games = number(games, 0, 1000000);
+    // An inviter without --games plays one game.
+    if (options.Games == 0 && parser.isSet(invite) && !parser.isSet(games))
+        options.Games = 1;
+    options.Account.Port = static_cast<quint16>(number(port, 0, 65535));
+    options.Account.PingIntervalMs = number(pingMs, 100, 600000);
+    options.Account.PingTimeoutMs = number(pingTimeoutMs, 100, 600000);
+    if (!ok)
+        return 1;
+    if (!ReadInviteSize(std::to_string(options.Size))) {
+        Log(QStringLiteral("--size must be 6, 8, 10 or 12"));
+        return 1;
+    }
+    if (options.Account.Address.isEmpty() || !parser.isSet(passwordFile)) {
+        Log(QStringLiteral("--address and --password-file are needed"));
+        return 1;
+    }
+    QFile file(parser.value(passwordFile));
+    if (!file.open(QIODevice::ReadOnly)) {
+        Log(QStringLiteral("cannot read the password file %1").arg(file.fileName()));
+        return 1;
+    }
+    options.Account.Password = QString::fromUtf8(file.readLine()).remove(u'\n').remove(u'\r');
+    if (options.Account.Password.isEmpty()) {
+        Log(QStringLiteral("the password file is empty"));
+        return 1;
+    }
+
+    Bot bot(options);
+    QTimer::singleShot(0, &bot, [&bot] { bot.Start(); });
+    return app.exec();
+}

@@ -1,0 +1,265 @@
+#include "net/onlinechannel.h"
+
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QTimer>
+
+#include "net/xmppclient.h"
+
+namespace tessary {
+
+namespace {
+std::string Std(const QString& text)
+{
+    return text.toStdString();
+}
+
+QString Bare(const QString& address)
+{
+    return QString::fromStdString(std::string(BareAddress(Std(address))));
+}
+
+double NowMs()
+{
+    return static_cast<double>(QDateTime::currentMSecsSinceEpoch());
+}
+}  // namespace
+
+OnlineChannel::OnlineChannel(XmppClient& client, QObject* parent)
+    : QObject(parent)
+    , client_(client)
+{
+    timer_ = new QTimer(this);
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, this, &OnlineChannel::OnTimeout);
+    connect(&client_, &XmppClient::ElementArrived, this, &OnlineChannel::OnElement);
+    connect(&client_, &XmppClient::PresenceArrived, this, &OnlineChannel::OnPresence);
+    connect(&client_, &XmppClient::ConnectionLost, this, &OnlineChannel::OnConnectionLost);
+}
+
+QString OnlineChannel::NameOf(const QString& address)
+{
+    const QString name = QString::fromStdString(std::string(LocalPart(Std(address))));
+    return name.isEmpty() ? Bare(address) : name;
+}
+
+bool OnlineChannel::IsBlocked(const QString& address) const
+{
+    return blocked_.contains(Bare(address).toLower());
+}
+
+bool OnlineChannel::Invite(const QString& address, int gridSize, QString& reason)
+{
+    if (!client_.IsSignedIn()) {
+        reason = QStringLiteral("You are not signed in.");
+        return false;
+    }
+    if (phase_ != Phase::Idle) {
+        reason = QStringLiteral("Finish the current invitation or game first.");
+        return false;
+    }
+    if (!IsPlausibleBareAddress(Std(Bare(address)))) {
+        reason = QStringLiteral("The address must be name@server.");
+        return false;
+    }
+    if (!ReadInviteSize(std::to_string(gridSize))) {
+        reason = QStringLiteral("The board must be 6, 8, 10 or 12 dots a side.");
+        return false;
+    }
+    QRandomGenerator* random = QRandomGenerator::system();
+    id_ = QString::fromStdString(MakeGameId(random->generate64(), random->generate()));
+    peer_ = address;
+    gridSize_ = gridSize;
+    isHost_ = true;
+    phase_ = Phase::Inviting;
+    client_.SendElement(address, QStringLiteral("normal"), OnlineKind::Invite, id_, gridSize);
+    timer_->start(InvitationTimeoutMs);
+    return true;
+}
+
+void OnlineChannel::Cancel()
+{
+    if (phase_ != Phase::Inviting)
+        return;
+    client_.SendElement(peer_, QStringLiteral("normal"), OnlineKind::Cancelled, id_);
+    Reset();
+}
+
+void OnlineChannel::Accept()
+{
+    if (phase_ != Phase::Invited)
+        return;
+    timer_->stop();
+    client_.SendElement(peer_, QStringLiteral("normal"), OnlineKind::Accepted, id_);
+    // Its server tells the peer at once when we go.
+    client_.SendDirectedPresence(peer_, true);
+    phase_ = Phase::Playing;
+    isHost_ = false;
+    gameRate_.Clear();
+    emit PeerConnected(false);
+}
+
+void OnlineChannel::Decline()
+{
+    if (phase_ != Phase::Invited)
+        return;
+    client_.SendElement(peer_, QStringLiteral("normal"), OnlineKind::Declined, id_);
+    Reset();
+}
+
+void OnlineChannel::Leave()
+{
+    if (phase_ == Phase::Playing)
+        client_.SendElement(peer_, QStringLiteral("chat"), OnlineKind::Left, id_);
+    else if (phase_ == Phase::Inviting)
+        client_.SendElement(peer_, QStringLiteral("normal"), OnlineKind::Cancelled, id_);
+    else if (phase_ == Phase::Invited)
+        client_.SendElement(peer_, QStringLiteral("normal"), OnlineKind::Declined, id_);
+    Reset();
+}
+
+bool OnlineChannel::Send(const QByteArray& wireText)
+{
+    if (phase_ != Phase::Playing)
+        return false;
+    client_.SendElement(peer_, QStringLiteral("chat"), OnlineKind::Game, id_, 0, wireText);
+    return true;
+}
+
+void OnlineChannel::Reset()
+{
+    timer_->stop();
+    phase_ = Phase::Idle;
+    peer_.clear();
+    id_.clear();
+    gridSize_ = 0;
+}
+
+bool OnlineChannel::FromInvitee(const QString& from) const
+{
+    // Invited by bare address: any of its resources may answer; by full
+    // address: that one only.
+    return peer_.contains(u'/') ? from == peer_ : Bare(from).compare(peer_, Qt::CaseInsensitive) == 0;
+}
+
+void OnlineChannel::OnElement(const QString& from, const OnlineElement& element)
+{
+    const QString id = QString::fromStdString(element.Id);
+    switch (element.Kind) {
+    case OnlineKind::Invite: {
+        if (IsBlocked(from) || !from.contains(u'/'))
+            return;
+        const QString key = Bare(from).toLower();
+        auto rate = inviteRates_.find(key);
+        if (rate == inviteRates_.end()) {
+            // Forgets everyone at once rather than grow without end.
+            if (inviteRates_.size() > 1000)
+                inviteRates_.clear();
+            rate = inviteRates_.insert(key, RateWindow(MaxInvitationsPerMinute, 60000));
+        }
+        if (!rate->Allow(NowMs()))
+            return;
+        if (phase_ != Phase::Idle) {
+            // One at a time: a busy player says no rather than keep anyone waiting.
+            if (!(phase_ == Phase::Invited && from == peer_ && id == id_))
+                client_.SendElement(from, QStringLiteral("normal"), OnlineKind::Declined, id);
+            return;
+        }
+        phase_ = Phase::Invited;
+        peer_ = from;
+        id_ = id;
+        gridSize_ = element.GridSize;
+        timer_->start(InvitationTimeoutMs);
+        emit InvitationReceived(from, element.GridSize);
+        return;
+    }
+    case OnlineKind::Accepted:
+        if (phase_ != Phase::Inviting || id != id_ || !FromInvitee(from))
+            return;
+        timer_->stop();
+        peer_ = from;
+        phase_ = Phase::Playing;
+        isHost_ = true;
+        gameRate_.Clear();
+        client_.SendDirectedPresence(peer_, true);
+        emit PeerConnected(true);
+        return;
+    case OnlineKind::Declined:
+        if (phase_ != Phase::Inviting || id != id_ || !FromInvitee(from))
+            return;
+        Reset();
+        emit InvitationFailed(QStringLiteral("%1 declined the invitation.").arg(NameOf(from)));
+        return;
+    case OnlineKind::Cancelled:
+        if (phase_ != Phase::Invited || id != id_ || from != peer_)
+            return;
+        Reset();
+        emit InvitationWithdrawn(QStringLiteral("%1 cancelled the invitation.").arg(NameOf(from)));
+        return;
+    case OnlineKind::Left:
+        if (phase_ != Phase::Playing || id != id_ || from != peer_)
+            return;
+        EndGame(QStringLiteral("%1 left the game.").arg(NameOf(from)), false);
+        return;
+    case OnlineKind::Game:
+        if (phase_ != Phase::Playing || id != id_ || from != peer_)
+            return;
+        if (element.TooLong || !gameRate_.Allow(NowMs())) {
+            EndGame(QStringLiteral("%1 sent too much; the game ended.").arg(NameOf(from)), true);
+            return;
+        }
+        emit MessageArrived(QByteArray::fromStdString(element.WireText));
+        return;
+    }
+}
+
+void OnlineChannel::OnPresence(const XmppPresence& presence)
+{
+    if (presence.Available || presence.From != peer_)
+        return;
+    if (phase_ == Phase::Playing)
+        EndGame(QStringLiteral("%1 went offline.").arg(NameOf(peer_)), false);
+    else if (phase_ == Phase::Invited) {
+        const QString name = NameOf(peer_);
+        Reset();
+        emit InvitationWithdrawn(QStringLiteral("%1 went offline.").arg(name));
+    }
+}
+
+void OnlineChannel::OnConnectionLost(const QString& reason)
+{
+    const Phase was = phase_;
+    Reset();
+    const QString text = QStringLiteral("The connection to the server was lost: %1.").arg(reason);
+    if (was == Phase::Playing)
+        emit PeerClosed(text);
+    else if (was == Phase::Inviting)
+        emit InvitationFailed(text);
+    else if (was == Phase::Invited)
+        emit InvitationWithdrawn(text);
+}
+
+void OnlineChannel::OnTimeout()
+{
+    const QString name = NameOf(peer_);
+    if (phase_ == Phase::Inviting) {
+        client_.SendElement(peer_, QStringLiteral("normal"), OnlineKind::Cancelled, id_);
+        Reset();
+        emit InvitationFailed(QStringLiteral("%1 did not answer within 60 seconds.").arg(name));
+    } else if (phase_ == Phase::Invited) {
+        client_.SendElement(peer_, QStringLiteral("normal"), OnlineKind::Declined, id_);
+        Reset();
+        emit InvitationWithdrawn(QStringLiteral("The invitation from %1 timed out.").arg(name));
+    }
+}
+
+void OnlineChannel::EndGame(const QString& reason, bool tellPeer)
+{
+    if (tellPeer)
+        client_.SendElement(peer_, QStringLiteral("chat"), OnlineKind::Left, id_);
+    client_.SendDirectedPresence(peer_, false);
+    Reset();
+    emit PeerClosed(reason);
+}
+
+}  // namespace tessary

@@ -1,0 +1,91 @@
+// A game through an XMPP server: invitations between two addresses, then
+// the wire texts of a network game, each in one element of our namespace.
+// Only the accepted peer's full address with the game's id is heard; a
+// game element that is too long or comes too fast, the peer's presence
+// going away, or the connection to the server failing ends the game the
+// way a closed TCP connection does (PeerClosed).
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include "net/online_text.h"
+
+class QTimer;
+
+namespace tessary {
+
+class XmppClient;
+struct XmppPresence;
+
+class OnlineChannel : public QObject {
+    Q_OBJECT
+public:
+    enum class Phase { Idle, Inviting, Invited, Playing };
+
+    explicit OnlineChannel(XmppClient& client, QObject* parent = nullptr);
+
+    Phase CurrentPhase() const { return phase_; }
+    bool IsHost() const { return isHost_; }
+    QString PeerAddress() const { return peer_; }
+    QString GameId() const { return id_; }
+    int GridSize() const { return gridSize_; }
+    // Milliseconds an unanswered invitation stands (tests shorten it).
+    int InvitationTimeoutMs = tessary::InvitationTimeoutMs;
+
+    // Invites a bare or full address to a game on gridSize dots a side;
+    // false (with reason) when it cannot be sent now.
+    bool Invite(const QString& address, int gridSize, QString& reason);
+    // The inviter withdraws.
+    void Cancel();
+    // The invited side's answer to the invitation shown.
+    void Accept();
+    void Decline();
+    // Ends the game from this side: the peer hears "left"; nothing is
+    // reported here.
+    void Leave();
+    // One wire text to the peer; false when no game runs.
+    bool Send(const QByteArray& wireText);
+
+    // Bare addresses whose invitations and chat are ignored.
+    void SetBlocked(const QSet<QString>& bareAddresses) { blocked_ = bareAddresses; }
+    bool IsBlocked(const QString& address) const;
+
+signals:
+    // An invitation to answer with Accept or Decline (one at a time).
+    void InvitationReceived(const QString& from, int gridSize);
+    // The invitation shown is gone: withdrawn, timed out or ended.
+    void InvitationWithdrawn(const QString& reason);
+    // Our invitation was not taken; reason says why in words.
+    void InvitationFailed(const QString& reason);
+    // The game begins: the inviter is the host.
+    void PeerConnected(bool asHost);
+    void MessageArrived(const QByteArray& wireText);
+    // The game is over from the other side or the network.
+    void PeerClosed(const QString& reason);
+
+private:
+    void OnElement(const QString& from, const OnlineElement& element);
+    void OnPresence(const XmppPresence& presence);
+    void OnConnectionLost(const QString& reason);
+    void OnTimeout();
+    void EndGame(const QString& reason, bool tellPeer);
+    void Reset();
+    bool FromInvitee(const QString& from) const;
+    static QString NameOf(const QString& address);
+
+    XmppClient& client_;
+    QTimer* timer_ = nullptr;
+    Phase phase_ = Phase::Idle;
+    bool isHost_ = false;
+    QString peer_;  // full address once known; the invited address while inviting
+    QString id_;
+    int gridSize_ = 0;
+    RateWindow gameRate_{MaxGameElementsPerSecond, 1000};
+    QHash<QString, RateWindow> inviteRates_;
+    QSet<QString> blocked_;
+};
+
+}  // namespace tessary

@@ -1,0 +1,124 @@
+// One signed-in account on an XMPP server, through libstrophe. Every event
+// arrives on the GUI thread: a socket notifier on libstrophe's socket and a
+// short backstop timer (for the connect, the TLS handshake and what is left
+// in the send queue) drive it; nothing busy-waits. TLS is required, the
+// server's certificate is checked against the system's trusted certificates
+// (plus an optional extra file) and the server's name; a certificate that
+// fails ends the sign-in with the reason, and there is no plaintext path.
+#pragma once
+
+#include <memory>
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include "net/online_text.h"
+
+class QSocketNotifier;
+class QTimer;
+struct _xmpp_ctx_t;
+struct _xmpp_conn_t;
+struct _xmpp_stanza_t;
+struct _xmpp_log_t;
+
+namespace tessary {
+
+struct XmppSettings {
+    QString Address;   // name@server
+    QString Password;  // held only in memory
+    // Where to connect when not the address's server by DNS (a host name or
+    // IP address, and a port; 0 for the standard one).
+    QString Host;
+    quint16 Port = 0;
+    // Certificates trusted beside the system's (a private server, tests).
+    QString CaFile;
+    QString Resource = QStringLiteral("tessary");
+    // A ping to the server every PingIntervalMs; no answer within
+    // PingTimeoutMs and the connection counts as lost.
+    int PingIntervalMs = 5000;
+    int PingTimeoutMs = 8000;
+};
+
+// A presence as the lobby sees it.
+struct XmppPresence {
+    QString From;         // room@service/nick in a room, else a full address
+    QString RealAddress;  // the occupant's full address where the room tells it
+    bool Available = true;
+    QString State;        // our namespace's "free" / "playing", when given
+};
+
+class XmppClient : public QObject {
+    Q_OBJECT
+public:
+    explicit XmppClient(QObject* parent = nullptr);
+    ~XmppClient() override;
+
+    // Starts a sign-in; SignedIn or SignInFailed follows.
+    void SignIn(const XmppSettings& settings);
+    // Creates the account on the server (in-band registration, over TLS
+    // with the certificate checked as for a sign-in); Registered or
+    // RegistrationFailed follows, and the connection is closed.
+    void Register(const XmppSettings& settings);
+    // Says goodbye to the server and closes; no signal follows.
+    void SignOut();
+    bool IsSignedIn() const { return signedIn_; }
+    // The full address the server bound for us.
+    QString OwnAddress() const { return ownAddress_; }
+    QString ServerDomain() const;
+
+    // A message holding one element of our namespace.
+    void SendElement(const QString& to, const QString& messageType, OnlineKind kind, const QString& id,
+                     int gridSize = 0, const QByteArray& wireText = {});
+    // Presence straight to one address, so that its server tells it when we go.
+    void SendDirectedPresence(const QString& to, bool available);
+    // Joins a multi-user room under a nickname, with our state in the presence.
+    void JoinRoom(const QString& room, const QString& nick, const QString& state);
+    void LeaveRoom(const QString& roomWithNick);
+    void SendChat(const QString& to, const QString& text, bool groupchat);
+
+signals:
+    void SignedIn();
+    void SignInFailed(const QString& reason);
+    void Registered();
+    void RegistrationFailed(const QString& reason);
+    // After SignedIn: the connection ended without SignOut.
+    void ConnectionLost(const QString& reason);
+    void ElementArrived(const QString& from, const tessary::OnlineElement& element);
+    void PresenceArrived(const tessary::XmppPresence& presence);
+    void ChatArrived(const QString& from, const QString& text, bool groupchat);
+
+private:
+    friend struct XmppCallbacks;
+
+    bool Open(const XmppSettings& settings, bool registering);
+    void RegistrationEnd(const QString& reason);
+    void Pump();
+    void Ping();
+    void Fail(const QString& reason);
+    void Release();
+    void WatchSocket(int fd);
+    void Send(_xmpp_stanza_t* stanza);
+
+    std::unique_ptr<_xmpp_log_t> log_;
+    QString lastError_;
+    _xmpp_ctx_t* ctx_ = nullptr;
+    _xmpp_conn_t* conn_ = nullptr;
+    QSocketNotifier* notifier_ = nullptr;
+    QTimer* backstop_ = nullptr;
+    QTimer* pingTimer_ = nullptr;
+    XmppSettings settings_;
+    QString ownAddress_;
+    QString certificateReason_;
+    QString pingId_;
+    qint64 pingSentMs_ = 0;
+    int pingCount_ = 0;
+    bool signedIn_ = false;
+    bool ending_ = false;
+    bool signOutPending_ = false;
+    bool registering_ = false;
+    bool registrationAnswered_ = false;
+    int pumpDepth_ = 0;
+};
+
+}  // namespace tessary

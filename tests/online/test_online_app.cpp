@@ -1,0 +1,287 @@
+// The game's own window online, against tessary-bot through a real Prosody:
+// run by online_test.sh inside a home's network namespace, with the
+// server's address, the test authority and the bot in the environment.
+// The App signs in through the Play Online window, invites a bot and hosts
+// a whole game (the result goes into its Hall of Records), is invited by a
+// bot and joins one, and loses its server mid-game (nothing recorded).
+#include <csignal>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include "game/online.h"
+#include "game/settings.h"
+#include "net/connection.h"
+#include "net/netfixture.h"
+#include "support/boardlines.h"
+#include "ui/frmmain.h"
+#include "ui/frmonline.h"
+
+using namespace tessary;
+
+namespace {
+constexpr int WaitMs = 20000;
+
+QString Env(const char* name)
+{
+    return qEnvironmentVariable(name);
+}
+
+// A tessary-bot in the second home, through `ip netns exec`.
+std::unique_ptr<QProcess> StartBot(const QStringList& args, const QString& log)
+{
+    auto bot = std::make_unique<QProcess>();
+    bot->setStandardErrorFile(Env("TESSARY_ONLINE_DIR") + u'/' + log);
+    QStringList all{QStringLiteral("netns"), QStringLiteral("exec"), Env("TESSARY_ONLINE_PREFIX") + QStringLiteral("-h2"),
+                    Env("TESSARY_ONLINE_BOT"), QStringLiteral("--address"), QStringLiteral("bob@lobby.test"),
+                    QStringLiteral("--password-file"), Env("TESSARY_ONLINE_DIR") + QStringLiteral("/bob.pass"),
+                    QStringLiteral("--host"), QStringLiteral("203.0.113.10"), QStringLiteral("--ca-file"),
+                    Env("TESSARY_ONLINE_DIR") + QStringLiteral("/certs/testca.crt"), QStringLiteral("--room"),
+                    QStringLiteral("lobby@rooms.lobby.test")};
+    bot->start(QStringLiteral("ip"), all + args);
+    return bot;
+}
+
+// waitForFinished is false for a process that has already ended.
+bool Ended(QProcess& process, int ms)
+{
+    return process.state() == QProcess::NotRunning || process.waitForFinished(ms);
+}
+
+bool GameOverShown(NetSide& side)
+{
+    for (const ShownBox& box : side.Sys.Boxes)
+        if (box.Title == QLatin1String("Game Over"))
+            return true;
+    return false;
+}
+
+// Plays this side's turns (the first free line) until the game is over.
+bool PlayUntilOver(NetSide& side)
+{
+    QDeadlineTimer deadline(60000);
+    while (!GameOverShown(side)) {
+        if (deadline.hasExpired())
+            return false;
+        if (side.FieldEnabled()) {
+            const std::optional<LineRef> line = FirstFreeLine(side.State());
+            if (!line)
+                return false;
+            side.PressLine(line->Horizontal, line->C, line->R);
+        }
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+qint64 RecordsSize(NetSide& side)
+{
+    return QFileInfo(side.Dir.path() + QStringLiteral("/scores.rec")).size();
+}
+}  // namespace
+
+class TestOnlineApp : public QObject {
+    Q_OBJECT
+    NetSide side_;
+    frmOnline* window_ = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        if (Env("TESSARY_ONLINE_DIR").isEmpty())
+            QSKIP("run by online_test.sh, which starts the servers");
+        ShowOnlineWindow(*side_.A);
+        window_ = side_.A->Online->Window.get();
+        window_->tbAddress->setText(QStringLiteral("dora@lobby.test"));
+        window_->tbPassword->setText(QStringLiteral("pw-dora"));
+        window_->tbServer->setText(QStringLiteral("203.0.113.10"));
+        window_->tbCaFile->setText(Env("TESSARY_ONLINE_DIR") + QStringLiteral("/certs/testca.crt"));
+        // The room shown by default is the server's lobby.
+        QCOMPARE(window_->tbRoom->placeholderText(), QStringLiteral("lobby@rooms.lobby.test"));
+    }
+
+    // Registration where the server refuses it, then where it allows it;
+    // the new account signs in and leaves again.
+    void createAccount()
+    {
+        window_->tbAddress->setText(QStringLiteral("newcomer@lobby.test"));
+        window_->tbPassword->setText(QStringLiteral("pw-newcomer"));
+        window_->cmdCreateAccount->click();
+        QTRY_VERIFY_WITH_TIMEOUT(window_->lblStatus->text().startsWith(QStringLiteral("Could not create the account: ")),
+                                 WaitMs);
+        QVERIFY2(window_->lblStatus->text().contains(QStringLiteral("does not allow new accounts")),
+                 qPrintable(window_->lblStatus->text()));
+        window_->tbAddress->setText(QStringLiteral("newcomer@open.test"));
+        window_->tbPassword->setText(QStringLiteral("pw-newcomer"));
+        window_->tbRoom->setText(QStringLiteral("lobby@rooms.lobby.test"));
+        window_->cmdCreateAccount->click();
+        QTRY_COMPARE_WITH_TIMEOUT(window_->Pages->currentIndex(), 1, WaitMs);
+        QCOMPARE(window_->lblSignedIn->text(), QStringLiteral("Signed in as newcomer@open.test/tessary"));
+        // The same name again: taken.
+        window_->cmdSignOut->click();
+        QCOMPARE(window_->Pages->currentIndex(), 0);
+        window_->tbPassword->setText(QStringLiteral("pw-other"));
+        window_->cmdCreateAccount->click();
+        QTRY_VERIFY_WITH_TIMEOUT(window_->lblStatus->text().startsWith(QStringLiteral("Could not create the account: ")),
+                                 WaitMs);
+        QVERIFY2(window_->lblStatus->text().contains(QStringLiteral("taken")), qPrintable(window_->lblStatus->text()));
+        window_->tbAddress->setText(QStringLiteral("dora@lobby.test"));
+        window_->tbPassword->setText(QStringLiteral("pw-dora"));
+        window_->tbRoom->clear();
+    }
+
+    void signInShowsTheLobby()
+    {
+        window_->cmdSignIn->click();
+        QTRY_COMPARE_WITH_TIMEOUT(window_->Pages->currentIndex(), 1, WaitMs);
+        QCOMPARE(window_->lblSignedIn->text(), QStringLiteral("Signed in as dora@lobby.test/tessary"));
+        // Not remembered: the password is gone from the window and from the settings.
+        QVERIFY(window_->tbPassword->text().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !window_->lstPlayers->findItems(QStringLiteral("dora - free"), Qt::MatchExactly).isEmpty(), WaitMs);
+    }
+
+    void hostAWholeGameAgainstTheBot()
+    {
+        std::unique_ptr<QProcess> bot = StartBot({QStringLiteral("--games"), QStringLiteral("1")}, "app-bot1.log");
+        // The bot appears in the lobby's list, free.
+        QTRY_VERIFY_WITH_TIMEOUT(!window_->lstPlayers->findItems(QStringLiteral("bob - free"), Qt::MatchExactly).isEmpty(),
+                                 WaitMs);
+        window_->lstPlayers->setCurrentItem(window_->lstPlayers->findItems(QStringLiteral("bob - free"), Qt::MatchExactly)[0]);
+        QCOMPARE(window_->tbInvite->text(), QStringLiteral("bob@lobby.test/bot"));
+        window_->cboSize->setCurrentIndex(0);
+        window_->cmdInvite->click();
+        QTRY_COMPARE_WITH_TIMEOUT(side_.Status(), QStringLiteral("bob is ready to start a game."), WaitMs);
+        QCOMPARE(side_.Name(0), QStringLiteral("dora"));
+        QCOMPARE(side_.Name(1), QStringLiteral("bob"));
+        QVERIFY(side_.NewEnabled());
+        const qint64 before = RecordsSize(side_);
+        side_.Main().mnuGameNew->trigger();
+        QVERIFY(PlayUntilOver(side_));
+        // The host records the game as over TCP: one new 68-byte record.
+        QTRY_COMPARE_WITH_TIMEOUT(RecordsSize(side_), before + 68, WaitMs);
+        // The bot leaves after its one game: the game ends as a closed connection does.
+        QTRY_COMPARE_WITH_TIMEOUT(side_.Status(), QStringLiteral("Disconnected."), WaitMs);
+        QVERIFY(Ended(*bot, WaitMs));
+        QCOMPARE(bot->exitCode(), 0);
+    }
+
+    void joinAGameTheBotStarts()
+    {
+        side_.Sys.Boxes.clear();
+        const qint64 before = RecordsSize(side_);
+        std::unique_ptr<QProcess> bot = StartBot({QStringLiteral("--invite"), QStringLiteral("dora@lobby.test"),
+                                                  QStringLiteral("--size"), QStringLiteral("8")},
+                                                 "app-bot2.log");
+        QTRY_COMPARE_WITH_TIMEOUT(window_->lblInvitation->text(),
+                                  QStringLiteral("bob invites you to a game on 8 x 8 dots"), WaitMs);
+        QVERIFY(window_->cmdAccept->isVisible());
+        window_->cmdAccept->click();
+        QVERIFY(PlayUntilOver(side_));
+        QCOMPARE(side_.State().GridSize, 8);
+        QTRY_COMPARE_WITH_TIMEOUT(side_.Status(), QStringLiteral("Disconnected."), WaitMs);
+        // The joiner never writes its records file.
+        QCOMPARE(RecordsSize(side_), before);
+        QVERIFY(Ended(*bot, WaitMs));
+        QCOMPARE(bot->exitCode(), 0);
+    }
+
+    void chatIsPlainText()
+    {
+        window_->tbSay->setText(QStringLiteral("<b>hello</b> &amp;"));
+        window_->cmdSay->click();
+        QTRY_VERIFY_WITH_TIMEOUT(window_->txtChat->toPlainText().contains(QStringLiteral("dora: <b>hello</b> &amp;")),
+                                 WaitMs);
+    }
+
+    // An invitation nobody answers times out; one can be withdrawn.
+    void invitationTimesOutOrIsCancelled()
+    {
+        side_.A->Online->Channel.InvitationTimeoutMs = 300;
+        window_->tbInvite->setText(QStringLiteral("nobody@lobby.test"));
+        window_->cmdInvite->click();
+        QCOMPARE(window_->lblStatus->text(), QStringLiteral("Waiting for nobody to answer..."));
+        QVERIFY(window_->cmdCancelInvite->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(window_->lblStatus->text(),
+                                  QStringLiteral("nobody did not answer within 60 seconds."), WaitMs);
+        QVERIFY(window_->cmdInvite->isEnabled());
+        side_.A->Online->Channel.InvitationTimeoutMs = InvitationTimeoutMs;
+        window_->cmdInvite->click();
+        window_->cmdCancelInvite->click();
+        QCOMPARE(window_->lblStatus->text(), QStringLiteral("The invitation was cancelled."));
+        QVERIFY(!window_->cmdCancelInvite->isEnabled());
+        // Not an address: said in words, nothing sent.
+        window_->tbInvite->setText(QStringLiteral("nobody"));
+        window_->cmdInvite->click();
+        QCOMPARE(window_->lblStatus->text(), QStringLiteral("The address must be name@server."));
+    }
+
+    // A blocked player's invitation is never shown; the block is remembered.
+    void blockedInvitationsAreIgnored()
+    {
+        window_->lstPlayers->clearSelection();
+        window_->lstPlayers->setCurrentItem(nullptr);
+        window_->tbInvite->setText(QStringLiteral("bob@lobby.test"));
+        window_->cmdBlock->click();
+        QCOMPARE(window_->lblStatus->text(),
+                 QStringLiteral("bob@lobby.test is blocked: their invitations and chat are ignored."));
+        QVERIFY(Settings().value(QStringLiteral("Online/Blocked")).toStringList().contains(QStringLiteral("bob@lobby.test")));
+        std::unique_ptr<QProcess> bot = StartBot({QStringLiteral("--invite"), QStringLiteral("dora@lobby.test")},
+                                                 "app-bot-blocked.log");
+        const QString log = Env("TESSARY_ONLINE_DIR") + QStringLiteral("/app-bot-blocked.log");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                QFile f(log);
+                return f.open(QIODevice::ReadOnly) && f.readAll().contains("invited dora@lobby.test");
+            }(),
+            WaitMs);
+        // Time for the invitation to arrive, were it heard.
+        QTest::qWait(1000);
+        QVERIFY(window_->lblInvitation->text().isEmpty());
+        QVERIFY(!window_->cmdAccept->isVisible());
+        bot->kill();
+        bot->waitForFinished();
+        Settings().remove(QStringLiteral("Online/Blocked"));
+        side_.A->Online->Channel.SetBlocked({});
+    }
+
+    void theServerKilledMidGameRecordsNothing()
+    {
+        side_.Sys.Boxes.clear();
+        std::unique_ptr<QProcess> bot = StartBot({QStringLiteral("--games"), QStringLiteral("1")}, "app-bot3.log");
+        QTRY_VERIFY_WITH_TIMEOUT(!window_->lstPlayers->findItems(QStringLiteral("bob - free"), Qt::MatchExactly).isEmpty(),
+                                 WaitMs);
+        window_->tbInvite->setText(QStringLiteral("bob@lobby.test"));
+        window_->cboSize->setCurrentIndex(3);
+        window_->cmdInvite->click();
+        QTRY_COMPARE_WITH_TIMEOUT(side_.Status(), QStringLiteral("bob is ready to start a game."), WaitMs);
+        const qint64 before = RecordsSize(side_);
+        side_.Main().mnuGameNew->trigger();
+        for (int i = 0; i < 10; ++i) {
+            QTRY_VERIFY_WITH_TIMEOUT(side_.FieldEnabled(), WaitMs);
+            const std::optional<LineRef> line = FirstFreeLine(side_.State());
+            side_.PressLine(line->Horizontal, line->C, line->R);
+        }
+        QFile pidFile(Env("TESSARY_ONLINE_DIR") + QStringLiteral("/srv/pid"));
+        QVERIFY(pidFile.open(QIODevice::ReadOnly));
+        QVERIFY(::kill(pidFile.readAll().trimmed().toInt(), SIGKILL) == 0);
+        QTRY_COMPARE_WITH_TIMEOUT(side_.Status(), QStringLiteral("Disconnected."), 15000);
+        QVERIFY(window_->lblStatus->text().startsWith(QStringLiteral("The connection to the server was lost")));
+        QCOMPARE(RecordsSize(side_), before);
+        QVERIFY(!GameOverShown(side_));
+        QVERIFY(Ended(*bot, 15000));
+    }
+};
+
+QTEST_MAIN(TestOnlineApp)
+#include "test_online_app.moc"
