@@ -14,13 +14,16 @@ namespace tessary {
 namespace {
 
 // Ratings from bench/ladder_calibration (6 x 6 and 8 x 8 together).
-constexpr std::array<LevelInfo, 10> LevelList{{
+constexpr std::array<LevelInfo, 11> LevelList{{
     {ComputerLevel::Beginner, "beginner", "Beginner", "Beginner", 830,
      "Plays like Standard, but now and then it overlooks a box it could take, as a first-time player "
      "does."},
     {ComputerLevel::Standard, "standard", "Standard", "Computer", 1000,
      "Always takes a box it can and never draws a third side while another line is safe; when every "
      "line gives something away it draws any of them, even one that hands over a long chain."},
+    {ComputerLevel::Novice, "novice", "Novice", "Novice", 1130,
+     "Like Standard, but when every line gives something away it gives a single box if it can. It "
+     "cannot tell two boxes from a long chain, and it takes every box on offer."},
     {ComputerLevel::Careful, "careful", "Careful", "Careful", 1250,
      "Like Standard, but when every line gives something away it gives one or two boxes rather than a "
      "long chain. It does not tell long chains apart, and it takes every box on offer, so it never "
@@ -134,9 +137,11 @@ bool NothingToDecline(const BoxGraph& g, const Position& p)
     return true;
 }
 
-// What a rule level knows beyond Standard. Both count the boxes a line hands
-// over up to three: one, two, or "a long chain", whatever its length.
+// What a rule level knows beyond Standard. They count the boxes a line
+// hands over up to `CountsTo`: a Novice sees "one" or "more", the others
+// "one", "two" or "a long chain", whatever its length.
 struct RuleKnowledge {
+    int CountsTo = 3;
     bool KeepsControl = false;  // declines the last two of a chain while a long string waits
     bool HardHearted = false;   // gives two boxes so that they cannot be declined
 };
@@ -150,7 +155,7 @@ int FewestBoxesLine(const BoxGraph& g, const Position& p, const RuleKnowledge& k
     std::vector<int> best;
     int fewest = 1 << 20;
     p.Free.ForEach([&](int line) {
-        const int given = std::min(BoxesHandedOver(g, p, line), LongString);
+        const int given = std::min(BoxesHandedOver(g, p, line), k.CountsTo);
         if (given < fewest) {
             fewest = given;
             best.clear();
@@ -235,7 +240,7 @@ int RuleLevelLine(const BoxGraph& g, const Position& p, const RuleKnowledge& k, 
 RuleKnowledge KnowledgeOf(ComputerLevel level)
 {
     const bool tactician = level == ComputerLevel::Tactician;
-    return RuleKnowledge{tactician, tactician};
+    return RuleKnowledge{level == ComputerLevel::Novice ? 2 : LongString, tactician, tactician};
 }
 
 // --- The search levels: the Expert's search on a budget of work, not time.
@@ -318,6 +323,7 @@ std::optional<LineRef> ChooseLevelLine(ComputerLevel level, const GameState& sta
         BuildCandidateLists(state, lists);
         return ChooseLine(lists, Draw(random));
     }
+    case ComputerLevel::Novice:
     case ComputerLevel::Careful:
     case ComputerLevel::Tactician: {
         const BoxGraph g(state.GridSize);

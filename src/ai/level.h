@@ -9,6 +9,7 @@ namespace tessary {
 enum class ComputerLevel {
     Beginner,
     Standard,
+    Novice,
     Careful,
     Tactician,
     Strategist,

@@ -225,10 +225,21 @@ private slots:
     {
         const GameState s = BoardFromText(LoopChainAndBox);
         auto givesOne = [&](const LineRef& l) { return HandedOver(s, l) == 1; };
-        QCOMPARE(SeedsPlaying(ComputerLevel::Careful, s, givesOne), Seeds);
-        QCOMPARE(SeedsPlaying(ComputerLevel::Tactician, s, givesOne), Seeds);
+        for (const ComputerLevel level : {ComputerLevel::Novice, ComputerLevel::Careful, ComputerLevel::Tactician})
+            QCOMPARE(SeedsPlaying(level, s, givesOne), Seeds);
         const int standard = SeedsPlaying(ComputerLevel::Standard, s, givesOne);
         QVERIFY2(standard < Seeds, qPrintable(QString::number(standard)));
+    }
+
+    // No safe line: two boxes can be given instead of the loop's four.
+    // Careful counts to two; the Novice sees only "one" or "more".
+    void carefulGivesTwoBoxesNotALoop()
+    {
+        const GameState s = BoardFromText(LoopAndTwoChain);
+        auto givesTwo = [&](const LineRef& l) { return HandedOver(s, l) == 2; };
+        QCOMPARE(SeedsPlaying(ComputerLevel::Careful, s, givesTwo), Seeds);
+        const int novice = SeedsPlaying(ComputerLevel::Novice, s, givesTwo);
+        QVERIFY2(novice < Seeds, qPrintable(QString::number(novice)));
     }
 
     // The last two boxes of a chain on offer, a loop still to come: the
