@@ -6,6 +6,7 @@
 #include "ai/analysis.h"
 #include "ai/computerplayer.h"
 #include "ai/expert.h"
+#include "ai/puzzles.h"
 #include "engine/board.h"
 
 namespace tessary {
@@ -89,6 +90,8 @@ std::string EngineSession::Handle(std::string_view line)
             rest.remove_suffix(1);
         return rest.empty() ? WrongArguments : Load(rest);
     }
+    if (command == "puzzles")
+        return args == 0 ? Puzzles() : WrongArguments;
     if (command == "quit") {
         if (args != 0)
             return WrongArguments;
@@ -231,6 +234,15 @@ std::string EngineSession::Analyse()
     std::string reply = analysis->Exact ? "= exact" : "= estimate";
     for (const LineValue& v : analysis->Lines)
         reply += " " + LineText(v.Line) + " " + std::to_string(v.Value);
+    return reply;
+}
+
+std::string EngineSession::Puzzles()
+{
+    const PuzzleSet set = LoadPuzzles(ShippedPuzzleText());
+    std::string reply = "= " + std::to_string(set.Puzzles.size());
+    for (const Puzzle& p : set.Puzzles)
+        reply += "\n" + FormatPuzzle(p);
     return reply;
 }
 
