@@ -337,6 +337,51 @@ Reason ReasonFor(const GameState& state, const Judgement& j, const LineRef& line
     return r;
 }
 
+Reason ReasonForChoice(const GameState& state, const LineRef& line, int exactUpTo)
+{
+    Reason r;
+    if (state.GridSize < 2 || state.GridSize > MaxGridSize || !IsOnBoard(state, line) || LineFlag(state, line))
+        return r;
+    if (LineCount(state) - DrawnLineCount(state) <= exactUpTo) {
+        const std::optional<Judgement> j = JudgePosition(state);
+        return j ? ReasonFor(state, *j, line) : r;
+    }
+    const LineShape shape = ShapeOf(state, line);
+    const BoxGraph g(state.GridSize);
+    const Position p = PositionOf(g, state);
+    switch (shape.Kind) {
+    case LineShape::Take:
+        r = {Idea::Rules, "Take the box: it costs nothing and you move again."};
+        break;
+    case LineShape::Decline:
+        r = {Idea::Decline, shape.Handed == 4 ? "Decline the last four boxes: your opponent must open the next group."
+                                              : "Decline the last two boxes: your opponent must open the next chain."};
+        break;
+    case LineShape::Safe:
+        r = {Idea::Safe, "A safe line: it gives nothing away."};
+        break;
+    case LineShape::Sacrifice: {
+        if (AnySafeLine(g, p)) {
+            r = {Idea::Sacrifice, "A sacrifice: giving " + Boxes(shape.Handed)
+                                      + " now puts the count of long chains in your favour."};
+            break;
+        }
+        int fewest = 1000;
+        p.Free.ForEach([&](int other) {
+            const LineShape s = ShapeOf(state, g.Line(other).Ref);
+            if (s.Kind == LineShape::Sacrifice)
+                fewest = std::min(fewest, s.Handed);
+        });
+        if (shape.Handed == fewest)
+            r = {Idea::Fewest, "No safe line is left: this gives away the fewest boxes."};
+        break;
+    }
+    case LineShape::Leave:
+        break;
+    }
+    return r;
+}
+
 std::optional<LineRef> ParseLineText(std::string_view text)
 {
     while (!text.empty() && text.front() == ' ')

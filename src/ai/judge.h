@@ -81,6 +81,12 @@ struct Reason {
 };
 Reason ReasonFor(const GameState& state, const Judgement& judgement, const LineRef& line);
 
+// The reason for a line some player chose (the hint's): judged exactly
+// when the position has at most `exactUpTo` free lines, else read from the
+// board alone (a capture, a decline, a safe line, a sacrifice while safe
+// lines are left, the smallest handout when none is).
+Reason ReasonForChoice(const GameState& state, const LineRef& line, int exactUpTo = 22);
+
 // "h C R" or "v C R" as a line (nothing when malformed); LineText
 // (records/gamefile.h) writes one.
 std::optional<LineRef> ParseLineText(std::string_view text);
