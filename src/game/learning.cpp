@@ -199,11 +199,15 @@ bool CanPractise(const GameRecord& game, std::size_t count)
 
 void ShowLearnToPlay(App& app)
 {
-    if (!app.Learn)
+    const bool fresh = !app.Learn;
+    if (fresh)
         app.Learn = std::make_unique<frmLearn>(app);
     app.Learn->show();
     app.Learn->raise();
     app.Learn->activateWindow();
+    if (fresh && !app.Learn->LoadMessage().isEmpty())
+        app.Sys.MessageBox(app.Learn.get(), app.Learn->LoadMessage(), QStringLiteral("Learn to Play"),
+                           BoxIcon::Information);
 }
 
 void PractisePosition(App& app, const GameRecord& game, std::size_t count)
