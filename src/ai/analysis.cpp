@@ -54,7 +54,10 @@ PositionValue ValueOf(const BoxGraph& graph, Position position, const AnalysisBu
         }
         // Depth 0: the clock ran out before one iteration finished; the
         // value is a bare guess.
-        return {taken + (out.Depth > 0 ? out.Value : 0), sure && out.Exact && out.Depth > 0};
+        const bool exact = sure && out.Exact && out.Depth > 0;
+        if (!exact && out.EvenDepth > 0)
+            return {taken + out.EvenValue, false, out.EvenDepth};
+        return {taken + (out.Depth > 0 ? out.Value : 0), exact, exact ? 0 : out.Depth};
     }
     return {taken, sure};
 }

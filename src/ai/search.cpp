@@ -724,6 +724,10 @@ SearchOutcome Searcher::ChooseAlone(std::vector<int>& moves)
     for (int depth = 1; depth <= limit; ++depth) {
         if (!SearchRoot(depth, moves, out) || out.Exact)
             break;
+        if (depth % 2 == 0) {
+            out.EvenDepth = depth;
+            out.EvenValue = out.Value;
+        }
         const auto it = std::find(moves.begin(), moves.end(), out.Line);
         std::rotate(moves.begin(), it, it + 1);
     }
