@@ -41,9 +41,9 @@ std::optional<PositionAnalysis> AnalysePosition(const GameState& state, const An
 struct PositionValue {
     int Value = 0;  // net boxes still to come, for the player to move
     bool Exact = false;
-    // For an estimate: the search depth it comes from, even wherever an
-    // even depth was reached, so that neighbouring positions' estimates
-    // compare (0 when exact).
+    // For an estimate: the deepest search depth it comes from; from depth
+    // 2 on it is the mean of that depth's value and the one before, so
+    // that neighbouring positions' estimates compare (0 when exact).
     int Depth = 0;
 };
 

@@ -129,18 +129,18 @@ private slots:
             QVERIFY(!(a->Lines[i].Line == a->Lines[i - 1].Line));
     }
 
-    // The plot's estimates all come from searches of one parity (even
-    // depths), so that two neighbouring positions compare and a jump means
-    // a mistake rather than the side to move at the horizon; exact values
-    // carry no depth. A clock that advances on every reading gives each
-    // position its own reach, as a real clock does.
-    void estimatesShareOneParity_data()
+    // Every estimate of the plot is the mean of two neighbouring search
+    // depths (so it comes from depth 2 or deeper), so that it does not lean
+    // to the side that moves at one depth's horizon; exact values carry no
+    // depth. A clock that advances on every reading gives each position its
+    // own reach, as a real clock does.
+    void estimatesAreMeansOfTwoDepths_data()
     {
         QTest::addColumn<int>("steps");
         QTest::newRow("short") << 3000;
         QTest::newRow("longer") << 20000;
     }
-    void estimatesShareOneParity()
+    void estimatesAreMeansOfTwoDepths()
     {
         QFETCH(int, steps);
         int estimates = 0;
@@ -157,7 +157,7 @@ private slots:
                 continue;
             }
             ++estimates;
-            QVERIFY2(v->Depth >= 2 && v->Depth % 2 == 0, qPrintable(QString::number(v->Depth)));
+            QVERIFY2(v->Depth >= 2, qPrintable(QString::number(v->Depth)));
         }
         QVERIFY(estimates > 0);
     }
