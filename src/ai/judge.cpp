@@ -213,7 +213,6 @@ LineShape ShapeOf(const GameState& state, const LineRef& ref)
             return shape;
         }
     }
-    const int before = offered > 0 ? TakeInARow(g, p) : 0;
     p.Draw(g, line);
     const int handed = TakeInARow(g, p);
     if (offered > 0) {
@@ -221,7 +220,6 @@ LineShape ShapeOf(const GameState& state, const LineRef& ref)
         shape.Handed = handed;
         return shape;
     }
-    (void)before;
     shape.Kind = handed > 0 ? LineShape::Sacrifice : LineShape::Safe;
     shape.Handed = handed;
     return shape;

@@ -13,6 +13,7 @@
 
 #include "ai/lessons.h"
 #include "game/app.h"
+#include "ui/artwork.h"
 #include "ui/helpmenu.h"
 
 using namespace tessary;
@@ -90,13 +91,16 @@ QImage DiagramImage(const std::vector<std::string>& rows)
 }  // namespace
 
 frmLearn::frmLearn(App& app, const QString& progressFile)
-    : QWidget(app.MainWindow.get() ? reinterpret_cast<QWidget*>(app.MainWindow.get()) : nullptr, Qt::Window)
+    : QWidget(nullptr, Qt::Window)
     , app_(app)
     , progressFile_(progressFile)
 {
     setObjectName(QStringLiteral("frmLearn"));
     setWindowTitle(QStringLiteral("Learn to Play"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowIcon(ApplicationIcon());
+    // A window of its own, owned by the App like the review; closing the
+    // main window still ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
     progress_ = LoadLearnProgress(progressFile_, loadMessage_);
     puzzles_ = LoadPuzzles(ShippedPuzzleText());
     position_.Owners.fill(-1);
