@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QShortcut>
 #include <QtTest>
 
 #include "ai/lessons.h"
@@ -15,6 +16,7 @@
 #include "support/fixture.h"
 #include "ui/frmlearn.h"
 #include "ui/frmmain.h"
+#include "ui/helpviewer.h"
 
 using namespace tessary;
 
@@ -59,6 +61,28 @@ private slots:
         frmLearn* first = f.A->Learn.get();
         learn->trigger();
         QCOMPARE(f.A->Learn.get(), first);
+    }
+
+    // F1 in the window opens the help at its section.
+    void f1OpensItsHelp()
+    {
+        AppFixture f;
+        ShowLearnToPlay(*f.A);
+        QShortcut* help = nullptr;
+        for (QShortcut* s : f.A->Learn->findChildren<QShortcut*>())
+            if (s->key() == QKeySequence(Qt::Key_F1))
+                help = s;
+        QVERIFY(help);
+        emit help->activated();
+        auto* viewer = f.Main().findChild<HelpViewer*>();
+        QVERIFY(viewer && viewer->isVisible());
+        int learn = -1;
+        for (int i = 0; i < viewer->Sections().size(); ++i)
+            if (viewer->Sections()[i].Anchor == QStringLiteral("learn"))
+                learn = i;
+        QVERIFY(learn >= 0);
+        // Its heading at the top of the view.
+        QTRY_VERIFY(std::abs(viewer->SectionRect(learn).top()) < 40);
     }
 
     // A wrong line is answered in words and not drawn; a right one is drawn
