@@ -27,20 +27,37 @@ GameState BoardState(const std::vector<std::string>& rows)
     return s;
 }
 
-GameState ExerciseState(const Exercise& e)
+std::vector<LineRef> PlayedLines(const std::string& played)
 {
-    if (e.Size == 0)
-        return BoardState(e.Rows);
-    std::vector<LineRef> played;
-    std::string_view rest = e.Played;
+    std::vector<LineRef> lines;
+    std::string_view rest = played;
     while (!rest.empty()) {
         const std::size_t end = rest.find(';');
         if (const std::optional<LineRef> line = ParseLineText(rest.substr(0, end)))
-            played.push_back(*line);
+            lines.push_back(*line);
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     }
-    const std::optional<GameState> s = PuzzleState(e.Size, played);
+    return lines;
+}
+
+namespace {
+GameState PositionFrom(const std::vector<std::string>& rows, int size, const std::string& played)
+{
+    if (size == 0)
+        return BoardState(rows);
+    const std::optional<GameState> s = PuzzleState(size, PlayedLines(played));
     return s ? *s : BoardState({});
+}
+}  // namespace
+
+GameState ExerciseState(const Exercise& e)
+{
+    return PositionFrom(e.Rows, e.Size, e.Played);
+}
+
+GameState DiagramState(const Diagram& d)
+{
+    return PositionFrom(d.Rows, d.Size, d.Played);
 }
 
 const std::vector<Lesson>& Lessons()
@@ -147,7 +164,7 @@ const std::vector<Lesson>& Lessons()
           "or two away on purpose, early: the sacrifice changes whose turn it is when the safe lines run out.",
           "A sacrifice of one or two boxes is cheap beside a long chain handed over later. Better still, a "
           "well placed sacrifice can cut a long chain in two or stop one from forming."},
-         {},
+         {{{}, "From a real game: safe lines are left, yet most of them lose; a one-box sacrifice does not.", 4, "h 3 3; h 2 1; v 1 2; v 2 2; v 2 3; v 2 1; h 2 4; v 4 1; h 1 1; v 1 3; h 3 1"}},
          {
           {{}, "Most safe lines lose here. Find a best line: a small sacrifice is one.", "h 2 3; v 3 3; v 4 2", 1, 4, "h 3 3; h 2 1; v 1 2; v 2 2; v 2 3; v 2 1; h 2 4; v 4 1; h 1 1; v 1 3; h 3 1"},
           {{}, "Nearly every safe line loses here. Which lines do not? A sacrifice is one.", "h 2 3; v 2 2; v 3 3", 1, 4, "v 3 2; h 3 1; v 2 1; h 2 2; v 1 2; v 2 3; h 3 2; h 3 4; h 1 1; h 1 4"},
@@ -160,7 +177,7 @@ const std::vector<Lesson>& Lessons()
           "Open the loops before the chains when you must give, and know when to give up control: if the "
           "boxes you would sacrifice by declining are more than those you keep, take everything instead.",
           "The exact judge counts it all for you; try to see why its best line is best."},
-         {},
+         {{{}, "From a real game: no safe line is left, and chains and loops remain.", 4, "v 4 3; h 2 2; h 3 4; v 4 2; h 2 3; h 1 3; v 2 3; v 1 2; h 3 1; h 1 1; v 2 1; v 4 1; v 1 3; h 1 4"}},
          {
           {{}, "Chains and loops: find the best line.", "v 3 1; v 3 3", 1, 4, "v 4 3; h 2 2; h 3 4; v 4 2; h 2 3; h 1 3; v 2 3; v 1 2; h 3 1; h 1 1; v 2 1; v 4 1; v 1 3; h 1 4"},
           {{}, "Keep control, or give it up?", "h 3 3; v 2 1", 1, 4, "h 3 4; h 2 3; h 3 2; h 2 1; h 1 2; v 3 1; v 1 3; v 4 2; v 1 1; h 1 4; v 3 3; v 1 2; v 4 1; h 3 1"},

@@ -28,6 +28,9 @@ struct Exercise {
 struct Diagram {
     std::vector<std::string> Rows;
     std::string Caption;
+    // Instead of Rows, as for an exercise.
+    int Size = 0;
+    std::string Played;
 };
 
 struct Lesson {
@@ -46,5 +49,8 @@ const std::vector<Lesson>& Lessons();
 // no score, player 1 to move.
 GameState BoardState(const std::vector<std::string>& rows);
 GameState ExerciseState(const Exercise& e);
+GameState DiagramState(const Diagram& d);
+// The lines of a "h 1 1; v 2 3" list (malformed entries left out).
+std::vector<LineRef> PlayedLines(const std::string& played);
 
 }  // namespace tessary

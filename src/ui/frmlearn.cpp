@@ -79,12 +79,12 @@ QString PlayerColour(int player)
     return player == 0 ? QStringLiteral("red") : QStringLiteral("blue");
 }
 
-QImage DiagramImage(const std::vector<std::string>& rows)
+QImage DiagramImage(const Diagram& d)
 {
     ReviewBoard board;
     ReviewPosition p;
-    p.State = BoardState(rows);
-    p.Owners.fill(-1);
+    p.State = DiagramState(d);
+    p.Owners = OwnersAfter(d.Size, PlayedLines(d.Played));
     board.SetPosition(p);
     return board.BoardImage().scaled(200, 200, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
@@ -262,7 +262,7 @@ void frmLearn::ShowLesson(int index)
         html += QStringLiteral("<p>%1</p>").arg(QString::fromStdString(p).toHtmlEscaped());
     for (std::size_t i = 0; i < lesson.Diagrams.size(); ++i) {
         const QString name = QStringLiteral("diagram:%1-%2").arg(index).arg(i);
-        doc->addResource(QTextDocument::ImageResource, QUrl(name), DiagramImage(lesson.Diagrams[i].Rows));
+        doc->addResource(QTextDocument::ImageResource, QUrl(name), DiagramImage(lesson.Diagrams[i]));
         html += QStringLiteral("<p align=\"center\"><img src=\"%1\"><br><i>%2</i></p>")
                     .arg(name, QString::fromStdString(lesson.Diagrams[i].Caption).toHtmlEscaped());
     }
@@ -281,13 +281,8 @@ void frmLearn::StartLessonExercise(int lesson, int exercise)
     const GameState s = ExerciseState(e);
     std::array<std::int8_t, 121> owners;
     owners.fill(-1);
-    if (e.Size > 0) {
-        std::vector<LineRef> played;
-        for (const QString& part : QString::fromStdString(e.Played).split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            if (const std::optional<LineRef> line = ParseLineText(part.trimmed().toStdString()))
-                played.push_back(*line);
-        owners = OwnersAfter(e.Size, played);
-    }
+    if (e.Size > 0)
+        owners = OwnersAfter(e.Size, PlayedLines(e.Played));
     Start(s, owners, e.Moves);
     Prompt->setText(QStringLiteral("Exercise %1 of %2 (you play %3): %4")
                         .arg(exercise + 1)
