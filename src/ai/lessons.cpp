@@ -70,7 +70,7 @@ const std::vector<Lesson>& Lessons()
           "So a box with three sides drawn is a gift to the player to move. Taking it costs nothing, but "
           "remember that after taking you must still move: the extra move is a duty as well as a prize.",
           "The game ends when every line is drawn; whoever holds more boxes wins."},
-         {{{"+-+ +", "| |  ", "+ + +", "     ", "+ + +"}, "The top-left box has three sides: the player to move takes it."}},
+         {{{"+-+ +", "| |  ", "+ + +", "     ", "+ + +"}, "The top-left box has three sides: the player to move takes it.", 0, {}}},
          {{{"+-+ +", "| |  ", "+ + +", "     ", "+ + +"}, "A box is on offer. Take it.", "h 1 2", 1, 0, {}},
           {{"+-+-+", "|    ", "+-+-+", "     ", "+-+-+"},
            "Two boxes of the top row are on offer. Make two good moves in a row.",
@@ -86,7 +86,7 @@ const std::vector<Lesson>& Lessons()
           "Early in the game most lines are safe. Each safe line drawn uses one up, and sooner or later none is "
           "left: then whoever must move has to give boxes away.",
           "Until then, play a safe line rather than one that hands boxes over."},
-         {{{"+-+ +", "     ", "+ + +", "|    ", "+ + +"}, "Lines beside a box with two sides drawn are not safe."}},
+         {{{"+-+ +", "     ", "+ + +", "|    ", "+ + +"}, "Lines beside a box with two sides drawn are not safe.", 0, {}}},
          {{{"+-+-+-+", "       ", "+ +-+ +", "|     |", "+ + + +", "       ", "+-+ +-+"},
            "Several lines are safe, but only one keeps the best result. Find it.",
            "h 2 4",
@@ -106,7 +106,7 @@ const std::vector<Lesson>& Lessons()
           "them and must take both and open the next string for you. A loop costs its owner more to keep, so "
           "a small loop often goes before a chain."},
          {{{"+ + + +", "|   | |", "+-+-+ +", "|     |", "+ +-+-+", "|      ", "+-+-+-+"},
-           "No safe line: a chain of two at the top left, a chain of seven around it."}},
+           "No safe line: a chain of two at the top left, a chain of seven around it.", 0, {}}},
          {{{"+ + + +", "|   | |", "+-+-+ +", "|     |", "+ +-+-+", "|      ", "+-+-+-+"},
            "Every line gives boxes away. Give the two, so that they cannot be declined.",
            "v 2 1",
@@ -128,7 +128,7 @@ const std::vector<Lesson>& Lessons()
           "each of the long chains that are left.",
           "A loop is declined the same way with its last four boxes."},
          {{{"+-+-+-+", "| |    ", "+-+-+-+", "      |", "+-+-+ +", "      |", "+-+-+-+"},
-           "Two boxes of the top chain are left; a chain of six waits below."}},
+           "Two boxes of the top chain are left; a chain of six waits below.", 0, {}}},
          {{{"+-+-+-+", "| |    ", "+-+-+-+", "      |", "+-+-+ +", "      |", "+-+-+-+"},
            "Keep control: decline the last two boxes.",
            "v 4 1",
@@ -152,7 +152,7 @@ const std::vector<Lesson>& Lessons()
           "turn, so declines change whose count it is. While safe lines are left, play the one that leaves "
           "the number of long chains in your favour."},
          {{{"+ + + +", "       ", "+-+-+ +", "       ", "+-+-+ +", "       ", "+ + + +"},
-           "A few lines decide whether the board holds one long chain or two."}},
+           "A few lines decide whether the board holds one long chain or two.", 0, {}}},
          {
           {{}, "Safe lines are left. Pick the one that makes the chain count yours.", "h 3 2; h 3 4; v 4 3", 1, 4, "h 3 3; h 2 1; v 1 2; v 2 2; v 2 3; v 2 1; h 2 4; v 4 1; h 1 1; v 1 3"},
           {{}, "Count the long chains, then play.", "h 1 1; v 1 1; v 1 2", 1, 4, "v 3 2; v 2 3; v 3 3; h 3 1; v 4 2; h 2 2; h 3 4; v 2 1; v 4 1; v 1 3"},
