@@ -15,11 +15,6 @@
 
 namespace tessary::players {
 
-inline std::string LineText(const LineRef& line)
-{
-    return std::string(line.Horizontal ? "h " : "v ") + std::to_string(line.C) + " " + std::to_string(line.R);
-}
-
 inline int CheckRuleBot()
 {
     struct Case {

@@ -7,6 +7,7 @@
 // match the drawn lines, scores match the owned boxes, every owned box has
 // four sides); a genmove's line was free and is now drawn. "analyse" runs
 // only on positions with up to 16 free lines, "load" reads no disk.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -76,7 +77,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const GameState before = session.State();
         const std::string reply = session.Handle(line);
         Check(reply.empty() == Blank(line), "a reply for a blank line, or none for a command");
-        Check(reply.find('\n') == std::string::npos, "a reply of more than one line");
+        // One line a reply, but for the puzzle list: "= N" and N lines.
+        if (const std::size_t end = reply.find('\n'); end != std::string::npos) {
+            const std::size_t start = line.find_first_not_of(" \t\r");
+            Check(line.substr(start, 7) == "puzzles", "a reply of more than one line");
+            const std::size_t lines = static_cast<std::size_t>(std::count(reply.begin(), reply.end(), '\n'));
+            Check(reply.substr(0, end) == "= " + std::to_string(lines), "a puzzle list that miscounts its lines");
+        }
         if (!reply.empty())
             Check(reply == "=" || reply.rfind("= ", 0) == 0 || reply.rfind("? ", 0) == 0, "a reply of another form");
         CheckBoard(session);

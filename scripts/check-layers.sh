@@ -27,6 +27,7 @@ declare -A allowed=(
   [src/ui]="$core src/net src/game"
   [players]="$core"
   [tools/referee]="$core players"
+  [tools/puzzles]="$core players"
   [tools/makecues]=""
   [bench]="$core src/net src/cli src/game src/ui players tools/referee tests"
   [tests]="$core src/net src/cli src/game src/ui players tools/referee"

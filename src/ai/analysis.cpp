@@ -54,7 +54,13 @@ PositionValue ValueOf(const BoxGraph& graph, Position position, const AnalysisBu
         }
         // Depth 0: the clock ran out before one iteration finished; the
         // value is a bare guess.
-        return {taken + (out.Depth > 0 ? out.Value : 0), sure && out.Exact && out.Depth > 0};
+        const bool exact = sure && out.Exact && out.Depth > 0;
+        // An estimate is the mean of the last two depths (rounded towards
+        // zero, the same for either side): one depth alone leans to the
+        // side that moves at its horizon, and the plot zig-zagged.
+        if (!exact && out.PreviousDepth > 0)
+            return {taken + (out.Value + out.PreviousValue) / 2, false, out.Depth};
+        return {taken + (out.Depth > 0 ? out.Value : 0), exact, exact ? 0 : out.Depth};
     }
     return {taken, sure};
 }

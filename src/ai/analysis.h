@@ -41,6 +41,10 @@ std::optional<PositionAnalysis> AnalysePosition(const GameState& state, const An
 struct PositionValue {
     int Value = 0;  // net boxes still to come, for the player to move
     bool Exact = false;
+    // For an estimate: the deepest search depth it comes from; from depth
+    // 2 on it is the mean of that depth's value and the one before, so
+    // that neighbouring positions' estimates compare (0 when exact).
+    int Depth = 0;
 };
 
 // The value of `state` for the player to move (0 and exact at the end).

@@ -722,7 +722,13 @@ SearchOutcome Searcher::ChooseAlone(std::vector<int>& moves)
     }
     const int limit = p_.FreeCount + 2;
     for (int depth = 1; depth <= limit; ++depth) {
-        if (!SearchRoot(depth, moves, out) || out.Exact)
+        const int before = out.Value;
+        const bool deepened = SearchRoot(depth, moves, out);
+        if (deepened && depth > 1) {
+            out.PreviousDepth = depth - 1;
+            out.PreviousValue = before;
+        }
+        if (!deepened || out.Exact)
             break;
         const auto it = std::find(moves.begin(), moves.end(), out.Line);
         std::rotate(moves.begin(), it, it + 1);

@@ -89,6 +89,11 @@ struct SearchOutcome {
     int Value = 0;       // net boxes for the mover (exact when Exact)
     bool Exact = false;  // the value is the exact game value
     int Depth = 0;       // the deepest iteration that completed
+    // The iteration before the last one that completed (depth 0: none).
+    // Estimates cut off at alternating depths lean to alternating sides;
+    // the mean of two neighbouring depths does not.
+    int PreviousDepth = 0;
+    int PreviousValue = 0;
     std::uint64_t Nodes = 0;
 };
 

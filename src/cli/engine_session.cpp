@@ -7,6 +7,7 @@
 #include "ai/computerplayer.h"
 #include "ai/expert.h"
 #include "ai/ladder.h"
+#include "ai/puzzles.h"
 #include "engine/board.h"
 
 namespace tessary {
@@ -92,6 +93,8 @@ std::string EngineSession::Handle(std::string_view line)
             rest.remove_suffix(1);
         return rest.empty() ? WrongArguments : Load(rest);
     }
+    if (command == "puzzles")
+        return args == 0 ? Puzzles() : WrongArguments;
     if (command == "quit") {
         if (args != 0)
             return WrongArguments;
@@ -256,6 +259,15 @@ std::string EngineSession::Analyse()
     std::string reply = analysis->Exact ? "= exact" : "= estimate";
     for (const LineValue& v : analysis->Lines)
         reply += " " + LineText(v.Line) + " " + std::to_string(v.Value);
+    return reply;
+}
+
+std::string EngineSession::Puzzles()
+{
+    const PuzzleSet set = LoadPuzzles(ShippedPuzzleText());
+    std::string reply = "= " + std::to_string(set.Puzzles.size());
+    for (const Puzzle& p : set.Puzzles)
+        reply += "\n" + FormatPuzzle(p);
     return reply;
 }
 

@@ -1,5 +1,6 @@
 // The text protocol of tessary-engine: one command a line in, exactly one
-// reply line out ("=", "= result" or "? message"). A command that fails
+// reply line out ("=", "= result" or "? message"); only `puzzles` answers
+// "= N" and then N lines, one puzzle each. A command that fails
 // changes nothing. Pure C++ on the core: the caller owns the clock.
 #pragma once
 
@@ -56,6 +57,7 @@ private:
     std::string Score() const;
     std::string Time(std::string_view value);
     std::string Analyse();
+    std::string Puzzles();
     std::string Load(std::string_view path);
     double Uniform();
 

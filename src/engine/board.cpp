@@ -107,4 +107,33 @@ int PlayLine(GameState& state, const LineRef& line)
     return closed;
 }
 
+std::string LineText(const LineRef& line)
+{
+    return std::string(line.Horizontal ? "h " : "v ") + std::to_string(line.C) + " " + std::to_string(line.R);
+}
+
+std::optional<LineRef> ParseLineText(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    if (text.size() < 5 || (text[0] != 'h' && text[0] != 'v') || text[1] != ' ')
+        return std::nullopt;
+    LineRef ref{text[0] == 'h', 0, 0};
+    std::size_t i = 2;
+    auto number = [&](int& out) {
+        if (i >= text.size() || text[i] < '0' || text[i] > '9')
+            return false;
+        int n = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9' && n < 100)
+            n = n * 10 + (text[i++] - '0');
+        out = n;
+        return n < 100;
+    };
+    if (!number(ref.C) || i >= text.size() || text[i++] != ' ' || !number(ref.R) || i != text.size())
+        return std::nullopt;
+    return ref;
+}
+
 }  // namespace tessary

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/gamestate.h"
 
@@ -36,6 +38,13 @@ std::optional<PressResolution> ResolvePress(const GameState& state, float x, flo
 
 Flag& LineFlag(GameState& state, const LineRef& line);
 Flag LineFlag(const GameState& state, const LineRef& line);
+
+// A line in the engine's and the game files' notation: "h 3 2" joins dot
+// (3, 2) to (4, 2), "v 1 4" dot (1, 4) to (1, 5).
+std::string LineText(const LineRef& line);
+// The same read back (surrounding blanks allowed; nothing when malformed;
+// whether the line is on a board is the caller's to check).
+std::optional<LineRef> ParseLineText(std::string_view text);
 
 // True when every index of the line lies inside the current board.
 bool IsOnBoard(const GameState& state, const LineRef& line);

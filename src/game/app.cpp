@@ -7,6 +7,7 @@
 #include "net/portmapper.h"
 #include "ui/frmmain.h"
 #include "ui/frmoptions.h"
+#include "ui/frmlearn.h"
 #include "ui/frmreview.h"
 
 namespace tessary {
@@ -22,6 +23,7 @@ App::~App()
     // The dialog is owned by the main window on screen; drop it first.
     options_.reset();
     Review.reset();
+    Learn.reset();
     Net.reset();
     Router.reset();
     MainWindow.reset();

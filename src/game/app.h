@@ -19,6 +19,7 @@
 class frmMain;
 class frmOptions;
 class frmReview;
+class frmLearn;
 
 namespace tessary {
 
@@ -90,6 +91,8 @@ struct App {
     GameLog Log;
     // The review window, one at a time, created when first needed.
     std::unique_ptr<frmReview> Review;
+    // The "Learn to Play" window, one at a time, created when first needed.
+    std::unique_ptr<frmLearn> Learn;
 
 private:
     std::unique_ptr<frmOptions> options_;

@@ -3,7 +3,9 @@
 #include <QAction>
 
 #include "game/app.h"
+#include "ai/judge.h"
 #include "game/computer.h"
+#include "game/moves.h"
 #include "game/overlay.h"
 #include "ui/frmmain.h"
 #include "ui/playfield.h"
@@ -21,8 +23,13 @@ void ShowHintForPlayerToMove(App& app)
     field.SetPointer(PointerBusy);
     const std::optional<LineRef> line = ExpertLine(app);
     field.SetPointer(pointer);
-    if (line)
-        ShowHint(app, *line);
+    if (!line)
+        return;
+    ShowHint(app, *line);
+    // Where the theory names the line, the status bar says why.
+    const Reason why = ReasonForChoice(app.State, *line);
+    if (!why.Words.empty())
+        SetStatus(app, QString::fromStdString(why.Words));
 }
 
 void UpdateHintCommand(App& app)

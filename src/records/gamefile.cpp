@@ -71,11 +71,6 @@ std::string GameFileError::Text() const
     return LineNumber > 0 ? "line " + std::to_string(LineNumber) + ": " + Message : Message;
 }
 
-std::string LineText(const LineRef& line)
-{
-    return std::string(line.Horizontal ? "h " : "v ") + std::to_string(line.C) + " " + std::to_string(line.R);
-}
-
 std::string WriteGameFile(const GameRecord& game)
 {
     std::string text = std::string(GameFileMagic) + " " + std::to_string(GameFileVersion) + "\n";

@@ -73,9 +73,6 @@ GameState ReplayBoard(int gridSize);
 // Plays the first `count` lines of `game` on a fresh board.
 GameState PositionAfter(const GameRecord& game, std::size_t count);
 
-// "h 3 2" / "v 1 4".
-std::string LineText(const LineRef& line);
-
 // A name made safe for a file name: letters and digits of any script, "-"
 // and "_" kept; anything else becomes "_"; at most 40 bytes; never empty.
 std::string FileNamePart(std::string_view name);

@@ -20,6 +20,7 @@
 #include <QToolButton>
 
 #include "ai/ladder.h"
+#include "game/learning.h"
 #include "game/app.h"
 #include "game/connection.h"
 #include "game/gamelog.h"
@@ -236,6 +237,7 @@ void frmMain::BuildMenus()
     mnuHelpContents->setShortcut(QKeySequence(Qt::Key_F1));
     mnuHelpSearchForHelpOn =
         mnuHelp->addAction(QStringLiteral("&Search For Help On..."), this, &frmMain::mnuHelpSearchForHelpOn_Click);
+    mnuHelpLearn = mnuHelp->addAction(QStringLiteral("&Learn to Play..."), this, &frmMain::mnuHelpLearn_Click);
     mnuHelpBar0 = mnuHelp->addSeparator();
     mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About "), this, &frmMain::mnuHelpAbout_Click);
 
@@ -531,4 +533,5 @@ void frmMain::mnuGamePlayOnline_Click() { ShowOnlineWindow(app_); }
 void frmMain::mnuGameExit_Click() { close(); }
 void frmMain::mnuHelpContents_Click() { ShowHelpContents(app_); }
 void frmMain::mnuHelpSearchForHelpOn_Click() { ShowHelpSearch(app_); }
+void frmMain::mnuHelpLearn_Click() { ShowLearnToPlay(app_); }
 void frmMain::mnuHelpAbout_Click() { ShowAboutBox(app_); }

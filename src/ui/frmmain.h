@@ -96,6 +96,7 @@ public:
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpContents = nullptr;
     QAction* mnuHelpSearchForHelpOn = nullptr;
+    QAction* mnuHelpLearn = nullptr;
     QAction* mnuHelpBar0 = nullptr;
     QAction* mnuHelpAbout = nullptr;
 
@@ -131,6 +132,7 @@ private slots:
     void mnuGameExit_Click();
     void mnuHelpContents_Click();
     void mnuHelpSearchForHelpOn_Click();
+    void mnuHelpLearn_Click();
     void mnuHelpAbout_Click();
 
 private:

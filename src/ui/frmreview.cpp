@@ -1,5 +1,7 @@
 #include "ui/frmreview.h"
 
+#include "game/learning.h"
+
 #include <chrono>
 
 #include <QAction>
@@ -153,9 +155,17 @@ void frmReview::BuildControls()
     PlayOnButton->setObjectName(QStringLiteral("PlayOnButton"));
     PlayOnButton->setFocusPolicy(Qt::NoFocus);
     connect(PlayOnButton, &QPushButton::clicked, this, &frmReview::PlayOnFromHere);
+    PractiseButton = new QPushButton(QStringLiteral("Practise This Position"), this);
+    PractiseButton->setObjectName(QStringLiteral("PractiseButton"));
+    PractiseButton->setFocusPolicy(Qt::NoFocus);
+    PractiseButton->setEnabled(false);
+    connect(PractiseButton, &QPushButton::clicked, this, &frmReview::PractiseThisPosition);
     auto* playOn = new QHBoxLayout;
     playOn->addWidget(PlayOnMode, 1);
     playOn->addWidget(PlayOnButton);
+    auto* practise = new QHBoxLayout;
+    practise->addStretch(1);
+    practise->addWidget(PractiseButton);
 
     auto* right = new QWidget(this);
     auto* rightLayout = new QVBoxLayout(right);
@@ -164,6 +174,7 @@ void frmReview::BuildControls()
     rightLayout->addWidget(plotCaption);
     rightLayout->addWidget(Plot, 1);
     rightLayout->addLayout(playOn);
+    rightLayout->addLayout(practise);
 
     auto* splitter = new QSplitter(this);
     splitter->addWidget(left);
@@ -368,6 +379,7 @@ void frmReview::PlotValueArrived(int index)
                                              .arg(QStringLiteral("\u2212%1").arg(pt.Loss)));
     }
     Plot->SetPoints(points_, movers_);
+    UpdatePlayOn();
 }
 
 bool frmReview::PlotComplete() const
@@ -403,6 +415,14 @@ void frmReview::UpdatePlayOn()
     const GameState s = ReplayBoard(game_.GridSize);
     const bool playable = GridSizeChoice(game_.GridSize) >= 0 && move_ < LineCount(s);
     PlayOnButton->setEnabled(playable && CanPlayOn(app_));
+    // The move on show was a mistake, and the position before it is small
+    // enough for the exact judge.
+    const std::size_t k = static_cast<std::size_t>(std::max(move_, 0));
+    const bool mistake = move_ >= 1 && k < points_.size() && points_[k] && points_[k]->Mistake;
+    PractiseButton->setEnabled(mistake && CanPractise(game_, static_cast<std::size_t>(move_ - 1)));
+    PractiseButton->setToolTip(mistake && !PractiseButton->isEnabled()
+                                   ? QStringLiteral("Too early in the game to judge exactly at once")
+                                   : QString());
     const std::string_view level = InfoOf(app_.Level).Title;
     PlayOnMode->setItemText(1, app_.MatchStrength
                                    ? QStringLiteral("Against the computer (Match My Strength)")
@@ -417,6 +437,12 @@ void frmReview::PlayOnFromHere()
     if (app_.MainWindow)
         app_.MainWindow->raise();
     PlayOnFrom(app_, game_, static_cast<std::size_t>(move_), mode);
+}
+
+void frmReview::PractiseThisPosition()
+{
+    if (move_ >= 1)
+        PractisePosition(app_, game_, static_cast<std::size_t>(move_ - 1));
 }
 
 void frmReview::closeEvent(QCloseEvent* event)

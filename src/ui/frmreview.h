@@ -61,9 +61,13 @@ public:
     QLabel* StatusLabel = nullptr;
     QComboBox* PlayOnMode = nullptr;
     QPushButton* PlayOnButton = nullptr;
+    // On a move marked as a mistake: the position before it becomes an
+    // exercise in "Learn to Play" (My Mistakes).
+    QPushButton* PractiseButton = nullptr;
 
 public slots:
     void PlayOnFromHere();
+    void PractiseThisPosition();
     void UpdatePlayOn();
 
 protected:

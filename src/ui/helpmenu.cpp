@@ -25,7 +25,7 @@ namespace {
 
 enum class HelpPlace { Contents, Search };
 
-void ShowHelp(App& app, const QString& helpFile, HelpPlace place)
+void ShowHelp(App& app, const QString& helpFile, HelpPlace place, const QString& anchor = {})
 {
     QWidget* main = app.MainWindow.get();
     // Asked for from a modal dialog (F1 in Options), the help window belongs
@@ -51,6 +51,9 @@ void ShowHelp(App& app, const QString& helpFile, HelpPlace place)
             viewer->ShowSearch();
         else
             viewer->ShowContents();
+        for (int i = 0; i < viewer->Sections().size(); ++i)
+            if (!anchor.isEmpty() && viewer->Sections()[i].Anchor == anchor)
+                viewer->ShowSection(i);
     } catch (const std::exception& failure) {
         app.Sys.MessageBox(owner, QString::fromLocal8Bit(failure.what()), QStringLiteral("Tessary"), BoxIcon::None);
     }
@@ -61,6 +64,11 @@ void ShowHelp(App& app, const QString& helpFile, HelpPlace place)
 void ShowHelpContents(App& app, const QString& helpFile)
 {
     ShowHelp(app, helpFile, HelpPlace::Contents);
+}
+
+void ShowHelpSection(App& app, const QString& anchor, const QString& helpFile)
+{
+    ShowHelp(app, helpFile, HelpPlace::Contents, anchor);
 }
 
 void ShowHelpSearch(App& app, const QString& helpFile)

@@ -16,6 +16,8 @@ QString DefaultHelpFile();
 // message box titled "Tessary".
 void ShowHelpContents(App& app, const QString& helpFile = DefaultHelpFile());
 void ShowHelpSearch(App& app, const QString& helpFile = DefaultHelpFile());
+// The same at the section whose heading has id `anchor` (F1 in a window).
+void ShowHelpSection(App& app, const QString& anchor, const QString& helpFile = DefaultHelpFile());
 
 // The About box, modal, owned by the main window, made anew for each showing.
 void ShowAboutBox(App& app);

@@ -129,6 +129,39 @@ private slots:
             QVERIFY(!(a->Lines[i].Line == a->Lines[i - 1].Line));
     }
 
+    // Every estimate of the plot is the mean of two neighbouring search
+    // depths (so it comes from depth 2 or deeper), so that it does not lean
+    // to the side that moves at one depth's horizon; exact values carry no
+    // depth. A clock that advances on every reading gives each position its
+    // own reach, as a real clock does.
+    void estimatesAreMeansOfTwoDepths_data()
+    {
+        QTest::addColumn<int>("steps");
+        QTest::newRow("short") << 3000;
+        QTest::newRow("longer") << 20000;
+    }
+    void estimatesAreMeansOfTwoDepths()
+    {
+        QFETCH(int, steps);
+        int estimates = 0;
+        for (int free = 56; free >= 30; free -= 2) {
+            const GameState s = SampledPosition(6, 11, free);
+            auto now = std::make_shared<double>(0);
+            AnalysisBudget budget;
+            budget.NowMs = [now] { return *now += 1; };
+            budget.DeadlineMs = steps;
+            const std::optional<PositionValue> v = ValuePosition(s, budget);
+            QVERIFY(v);
+            if (v->Exact) {
+                QCOMPARE(v->Depth, 0);
+                continue;
+            }
+            ++estimates;
+            QVERIFY2(v->Depth >= 2, qPrintable(QString::number(v->Depth)));
+        }
+        QVERIFY(estimates > 0);
+    }
+
     void cancelledGivesNothing()
     {
         const GameState s = SampledPosition(6, 1, 40);

@@ -1,5 +1,6 @@
 // tessary-engine's protocol: every command and its errors in process, whole
 // games at every level on every board, and the program itself fed garbage.
+#include "ai/puzzles.h"
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -199,6 +200,28 @@ private slots:
         QVERIFY2(reply.startsWith(QLatin1String("= estimate ")), qPrintable(reply));
         // 112 lines, each with three words and a value.
         QCOMPARE(reply.split(QLatin1Char(' ')).size(), 2 + 112 * 4);
+        QCOMPARE(Reply(e, "score"), QStringLiteral("= 0 0 1"));
+    }
+
+    // puzzles: the count, then every shipped puzzle in the file's own form,
+    // and the session's game is untouched.
+    void puzzlesListsTheShippedSet()
+    {
+        EngineSession e({});
+        QCOMPARE(Reply(e, "new 3"), QStringLiteral("="));
+        const QStringList lines = Reply(e, "puzzles").split(QLatin1Char('\n'));
+        const PuzzleSet set = LoadPuzzles(ShippedPuzzleText());
+        QCOMPARE(lines.front(), QStringLiteral("= %1").arg(set.Puzzles.size()));
+        QCOMPARE(lines.size(), static_cast<qsizetype>(set.Puzzles.size() + 1));
+        QVERIFY(set.Puzzles.size() >= 300);
+        // Each line reads back as the same puzzle.
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            std::string error;
+            const std::optional<Puzzle> p = ParsePuzzle(lines[i].toStdString(), error);
+            QVERIFY2(p, qPrintable(lines[i]));
+            QCOMPARE(QString::fromStdString(FormatPuzzle(*p)), lines[i]);
+        }
+        QCOMPARE(Reply(e, "puzzles now"), QStringLiteral("? wrong number of arguments"));
         QCOMPARE(Reply(e, "score"), QStringLiteral("= 0 0 1"));
     }
 

@@ -114,6 +114,8 @@ private slots:
         f.Main().mnuGameHint->trigger();
         QVERIFY(f.A->Overlay.Hint);
         QVERIFY((*f.A->Overlay.Hint == LineRef{false, 2, 1}));
+        // The theory names a capture: the status bar says why.
+        QCOMPARE(f.Status(), QStringLiteral("Take the box: it costs nothing and you move again."));
         QVERIFY(CountColour(field.grab().toImage(), PlayField::HintColour) > 0);
         // Not in the board, not on the board's state, and the turn is Ann's.
         QVERIFY(field.Image() == board);
@@ -124,6 +126,16 @@ private slots:
         f.PressLine(false, 2, 1);
         QVERIFY(!field.Overlay().Hint);
         QCOMPARE(CountColour(field.grab().toImage(), PlayField::HintColour), 0);
+    }
+
+    // On an empty board every line is safe, and the hint says so.
+    void saysWhyASafeLine()
+    {
+        AppFixture f;
+        Start(f, VsComputer);
+        f.Main().mnuGameHint->trigger();
+        QVERIFY(f.A->Overlay.Hint);
+        QCOMPARE(f.Status(), QStringLiteral("A safe line: it gives nothing away."));
     }
 
     void nothingWithoutAGame()

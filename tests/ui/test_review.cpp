@@ -19,6 +19,7 @@
 #include "support/boardlines.h"
 #include "support/fixture.h"
 #include "ui/frmmain.h"
+#include "ui/frmlearn.h"
 #include "ui/frmreview.h"
 #include "ui/playfield.h"
 #include "ui/reviewboard.h"
@@ -182,6 +183,38 @@ private slots:
         QCOMPARE(review.Plot->Current(), 5);
         // A 3 x 3 board is not one of the game's own: no playing on.
         QVERIFY(!review.PlayOnButton->isEnabled());
+    }
+
+    // A move marked as a mistake offers its position as an exercise; the
+    // moves that are not mistakes do not.
+    void practisesAMistake()
+    {
+        AppFixture f;
+        ShowReview(*f.A, FixtureGame());
+        frmReview& review = *f.A->Review;
+        review.show();
+        QTRY_VERIFY_WITH_TIMEOUT(review.PlotComplete(), 30000);
+        int mistake = -1;
+        for (int k = 1; k <= review.MoveCount(); ++k) {
+            review.GoTo(k);
+            const bool marked = review.Points()[static_cast<std::size_t>(k)]->Mistake;
+            QCOMPARE(review.PractiseButton->isEnabled(), marked);
+            if (marked && mistake < 0)
+                mistake = k;
+        }
+        QVERIFY(mistake > 0);
+        review.GoTo(mistake);
+        review.PractiseButton->click();
+        QVERIFY(f.A->Learn && f.A->Learn->isVisible());
+        frmLearn& learn = *f.A->Learn;
+        QCOMPARE(learn.Progress().Mistakes.size(), std::size_t{1});
+        // The position before the mistake, its mover to play.
+        const GameState before = PositionAfter(FixtureGame(), static_cast<std::size_t>(mistake - 1));
+        QCOMPARE(DrawnLineCount(learn.Position()), DrawnLineCount(before));
+        QCOMPARE(learn.Position().CurrentPlayer, before.CurrentPlayer);
+        // The mistake itself is judged wrong there.
+        learn.DrawLine(FixtureGame().Lines[static_cast<std::size_t>(mistake - 1)]);
+        QVERIFY(learn.Verdict->text().startsWith(QStringLiteral("Not the best")));
     }
 
     void playOnFromHere()

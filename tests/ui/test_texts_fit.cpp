@@ -23,7 +23,9 @@
 
 #include "game/options.h"
 #include "support/fixture.h"
+#include "game/learning.h"
 #include "ui/frmabout.h"
+#include "ui/frmlearn.h"
 #include "ui/frminput.h"
 #include "ui/frmoptions.h"
 #include "ui/frmratings.h"
@@ -297,6 +299,21 @@ private slots:
         auto* viewer = f.Main().findChild<HelpViewer*>();
         QVERIFY(viewer);
         CheckWindow(viewer);
+    }
+
+    // The Learn to Play window on a lesson, after a wrong answer (the
+    // longest verdicts), and on the puzzles.
+    void learnWindow()
+    {
+        AppFixture f;
+        f.Main().show();
+        ShowLearnToPlay(*f.A);
+        frmLearn& w = *f.A->Learn;
+        w.OpenTopic(3);
+        w.DrawLine(LineRef{false, 3, 1});
+        CheckWindow(&w);
+        w.OpenTopic(w.PuzzlesRow());
+        CheckWindow(&w);
     }
 
     void messageBoxes_data()

@@ -1,0 +1,190 @@
+#include "ai/lessons.h"
+
+#include "ai/puzzles.h"
+
+namespace tessary {
+
+GameState BoardState(const std::vector<std::string>& rows)
+{
+    GameState s;
+    const int n = static_cast<int>(rows.size() + 1) / 2;
+    SetTeachingGeometry(s, std::max(2, std::min(n, static_cast<int>(MaxGridSize))));
+    ClearBoard(s);
+    StartFirstTurnState(s);
+    for (std::size_t i = 0; i < rows.size() && static_cast<int>(i) < 2 * n - 1; ++i) {
+        const std::string& row = rows[i];
+        const int r = static_cast<int>(i / 2) + 1;
+        for (int c = 1; c <= n; ++c) {
+            const std::size_t h = static_cast<std::size_t>(2 * c - 1);
+            const std::size_t v = static_cast<std::size_t>(2 * c - 2);
+            if (i % 2 == 0 && c < n && h < row.size() && row[h] == '-')
+                s.HorizontalLines(c, r) = True;
+            if (i % 2 == 1 && r < n && v < row.size() && row[v] == '|')
+                s.VerticalLines(c, r) = True;
+        }
+    }
+    s.LinesLeft = static_cast<std::int16_t>(LineCount(s) - DrawnLineCount(s));
+    return s;
+}
+
+std::vector<LineRef> PlayedLines(const std::string& played)
+{
+    std::vector<LineRef> lines;
+    std::string_view rest = played;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find(';');
+        if (const std::optional<LineRef> line = ParseLineText(rest.substr(0, end)))
+            lines.push_back(*line);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    }
+    return lines;
+}
+
+namespace {
+GameState PositionFrom(const std::vector<std::string>& rows, int size, const std::string& played)
+{
+    if (size == 0)
+        return BoardState(rows);
+    const std::optional<GameState> s = PuzzleState(size, PlayedLines(played));
+    return s ? *s : BoardState({});
+}
+}  // namespace
+
+GameState ExerciseState(const Exercise& e)
+{
+    return PositionFrom(e.Rows, e.Size, e.Played);
+}
+
+GameState DiagramState(const Diagram& d)
+{
+    return PositionFrom(d.Rows, d.Size, d.Played);
+}
+
+const std::vector<Lesson>& Lessons()
+{
+    static const std::vector<Lesson> lessons{
+        {Idea::Rules,
+         "1. The rules and the extra move",
+         {"Players take turns drawing one line between two neighbouring dots. Whoever draws the fourth side of a "
+          "box takes it, and then must draw another line at once: taking a box never ends your turn.",
+          "So a box with three sides drawn is a gift to the player to move. Taking it costs nothing, but "
+          "remember that after taking you must still move: the extra move is a duty as well as a prize.",
+          "The game ends when every line is drawn; whoever holds more boxes wins."},
+         {{{"+-+ +", "| |  ", "+ + +", "     ", "+ + +"}, "The top-left box has three sides: the player to move takes it.", 0, {}}},
+         {{{"+-+ +", "| |  ", "+ + +", "     ", "+ + +"}, "A box is on offer. Take it.", "h 1 2", 1, 0, {}},
+          {{"+-+-+", "|    ", "+-+-+", "     ", "+-+-+"},
+           "Two boxes of the top row are on offer. Make two good moves in a row.",
+           "v 2 1; v 3 1",
+           2, 0, {}},
+          {{"+-+-+-+", "|   | |", "+-+-+ +", "|   | |", "+-+-+ +", "|   | |", "+-+-+-+"},
+           "All nine boxes can be yours: one line takes two at once. Start taking.",
+           "h 3 2; h 3 3; v 2 1; v 2 2; v 2 3",
+           1, 0, {}}}},
+        {Idea::Safe,
+         "2. Safe lines and when they run out",
+         {"A line is safe when it gives no box a third side: your opponent then gets nothing from it.",
+          "Early in the game most lines are safe. Each safe line drawn uses one up, and sooner or later none is "
+          "left: then whoever must move has to give boxes away.",
+          "Until then, play a safe line rather than one that hands boxes over."},
+         {{{"+-+ +", "     ", "+ + +", "|    ", "+ + +"}, "Lines beside a box with two sides drawn are not safe.", 0, {}}},
+         {{{"+-+-+-+", "       ", "+ +-+ +", "|     |", "+ + + +", "       ", "+-+ +-+"},
+           "Several lines are safe, but only one keeps the best result. Find it.",
+           "h 2 4",
+           1, 0, {}},
+          {{"+-+-+", "     ", "+ + +", "     ", "+-+-+"}, "Draw a safe line.", "v 1 1; v 1 2; v 3 1; v 3 2", 1, 0, {}},
+          {{"+ + + +", "| |   |", "+ + + +", "   |   ", "+-+ +-+", "       ", "+ + + +"},
+           "Which lines are still safe? Draw one.",
+           "h 1 4; h 2 1; h 2 4; h 3 1; h 3 2; h 3 4; v 1 2; v 1 3; v 2 3; v 3 1; v 3 3; v 4 2; v 4 3",
+           1, 0, {}}}},
+        {Idea::Fewest,
+         "3. Handing over the fewest boxes",
+         {"When no safe line is left, every line gives something away. The boxes fall into strings: chains, "
+          "where each box leads to the next, and loops, chains that close on themselves.",
+          "Drawing a line inside a string offers the whole string: your opponent takes every box of it in a "
+          "row. When you must give, give the smallest string first.",
+          "Give two boxes by drawing the line between them, not at an end: your opponent then cannot decline "
+          "them and must take both and open the next string for you. A loop costs its owner more to keep, so "
+          "a small loop often goes before a chain."},
+         {{{"+ + + +", "|   | |", "+-+-+ +", "|     |", "+ +-+-+", "|      ", "+-+-+-+"},
+           "No safe line: a chain of two at the top left, a chain of seven around it.", 0, {}}},
+         {{{"+ + + +", "|   | |", "+-+-+ +", "|     |", "+ +-+-+", "|      ", "+-+-+-+"},
+           "Every line gives boxes away. Give the two, so that they cannot be declined.",
+           "v 2 1",
+           1, 0, {}},
+          {{"+ + +-+", "  |   |", "+-+-+ +", "|     |", "+ +-+-+", "|      ", "+-+-+-+"},
+           "A single box in the corner and a chain of eight. Give away as little as you can.",
+           "h 1 1; v 1 1",
+           1, 0, {}},
+          {{"+-+-+ +", "|   | |", "+ + + +", "|   | |", "+-+-+ +", "      |", "+-+-+-+"},
+           "A loop of four and a chain of five. Choose the smaller handout.",
+           "h 1 2; h 2 2; v 2 1; v 2 2",
+           1, 0, {}}}},
+        {Idea::Decline,
+         "4. Declining the last two boxes",
+         {"Taking every box of a chain means you must then open the next one. Often it is better to take all but "
+          "the last two and then draw the line at the far end of the chain: your opponent takes those two and "
+          "must open the next chain for you.",
+          "This is the double-dealing move. It costs two boxes, but it keeps control: you decide who opens "
+          "each of the long chains that are left.",
+          "A loop is declined the same way with its last four boxes."},
+         {{{"+-+-+-+", "| |    ", "+-+-+-+", "      |", "+-+-+ +", "      |", "+-+-+-+"},
+           "Two boxes of the top chain are left; a chain of six waits below.", 0, {}}},
+         {{{"+-+-+-+", "| |    ", "+-+-+-+", "      |", "+-+-+ +", "      |", "+-+-+-+"},
+           "Keep control: decline the last two boxes.",
+           "v 4 1",
+           1, 0, {}},
+          {{"+-+-+-+", "  |    ", "+-+-+-+", "      |", "+-+-+ +", "      |", "+-+-+-+"},
+           "Your opponent opened a chain of three. Take one, then decline the last two.",
+           "v 1 1",
+           2, 0, {}},
+          {{"+-+-+ +", "| | | |", "+ + + +", "|   | |", "+-+-+ +", "      |", "+-+-+-+"},
+           "Your opponent opened the loop of four; a chain of five is left. Keep control: decline all four.",
+           "v 2 2",
+           1, 0, {}}}},
+        {Idea::Chains,
+         "5. The long-chain rule",
+         {"A chain of three or more boxes is long. Whoever must open the first long chain usually loses: the "
+          "other player keeps control by declining and takes the larger share of the rest.",
+          "So count. On a board of dots with an even number of dots in all (a 4 x 4 or a 6 x 6), the first "
+          "player wants an odd number of long chains and the second player an even number; on a board with "
+          "an odd number of dots (3 x 3, 5 x 5) it is the other way round.",
+          "Each double-cross (a line that takes two boxes at once, as after a decline) counts like one more "
+          "turn, so declines change whose count it is. While safe lines are left, play the one that leaves "
+          "the number of long chains in your favour."},
+         {{{"+ + + +", "       ", "+-+-+ +", "       ", "+-+-+ +", "       ", "+ + + +"},
+           "A few lines decide whether the board holds one long chain or two.", 0, {}}},
+         {
+          {{}, "Safe lines are left. Pick the one that makes the chain count yours.", "h 3 2; h 3 4; v 4 3", 1, 4, "h 3 3; h 2 1; v 1 2; v 2 2; v 2 3; v 2 1; h 2 4; v 4 1; h 1 1; v 1 3"},
+          {{}, "Count the long chains, then play.", "h 1 1; v 1 1; v 1 2", 1, 4, "v 3 2; v 2 3; v 3 3; h 3 1; v 4 2; h 2 2; h 3 4; v 2 1; v 4 1; v 1 3"},
+          {{}, "Which safe line wins the count?", "h 1 2; h 3 4; v 2 1", 1, 4, "h 2 4; v 3 2; v 1 3; h 2 3; v 4 2; v 4 3; v 4 1; h 3 1; h 1 1"},
+         }},
+        {Idea::Sacrifice,
+         "6. Sacrificing boxes early",
+         {"Sometimes the count of long chains is wrong for you and no safe line can fix it. Then give a box "
+          "or two away on purpose, early: the sacrifice changes whose turn it is when the safe lines run out.",
+          "A sacrifice of one or two boxes is cheap beside a long chain handed over later. Better still, a "
+          "well placed sacrifice can cut a long chain in two or stop one from forming."},
+         {{{}, "From a real game: safe lines are left, yet most of them lose; a one-box sacrifice does not.", 4, "h 3 3; h 2 1; v 1 2; v 2 2; v 2 3; v 2 1; h 2 4; v 4 1; h 1 1; v 1 3; h 3 1"}},
+         {
+          {{}, "Most safe lines lose here. Find a best line: a small sacrifice is one.", "h 2 3; v 3 3; v 4 2", 1, 4, "h 3 3; h 2 1; v 1 2; v 2 2; v 2 3; v 2 1; h 2 4; v 4 1; h 1 1; v 1 3; h 3 1"},
+          {{}, "Nearly every safe line loses here. Which lines do not? A sacrifice is one.", "h 2 3; v 2 2; v 3 3", 1, 4, "v 3 2; h 3 1; v 2 1; h 2 2; v 1 2; v 2 3; h 3 2; h 3 4; h 1 1; h 1 4"},
+          {{}, "Give a little now to lose less later: find a best line.", "h 1 4; h 3 3; v 1 3", 1, 4, "h 1 1; v 2 1; h 2 2; v 2 3; h 2 4; h 3 4; v 1 2; h 1 3; v 4 1; h 3 1"},
+         }},
+        {Idea::Endgame,
+         "7. Chains and loops in the endgame",
+         {"Loops cost more to keep control of: declining a loop gives away four boxes, not two. With several "
+          "loops and short chains left, keeping control may cost more than it wins.",
+          "Open the loops before the chains when you must give, and know when to give up control: if the "
+          "boxes you would sacrifice by declining are more than those you keep, take everything instead.",
+          "The exact judge counts it all for you; try to see why its best line is best."},
+         {{{}, "From a real game: no safe line is left, and chains and loops remain.", 4, "v 4 3; h 2 2; h 3 4; v 4 2; h 2 3; h 1 3; v 2 3; v 1 2; h 3 1; h 1 1; v 2 1; v 4 1; v 1 3; h 1 4"}},
+         {
+          {{}, "Chains and loops: find the best line.", "v 3 1; v 3 3", 1, 4, "v 4 3; h 2 2; h 3 4; v 4 2; h 2 3; h 1 3; v 2 3; v 1 2; h 3 1; h 1 1; v 2 1; v 4 1; v 1 3; h 1 4"},
+          {{}, "Keep control, or give it up?", "h 3 3; v 2 1", 1, 4, "h 3 4; h 2 3; h 3 2; h 2 1; h 1 2; v 3 1; v 1 3; v 4 2; v 1 1; h 1 4; v 3 3; v 1 2; v 4 1; h 3 1"},
+          {{}, "Count what control is worth here.", "h 1 2; v 3 3", 1, 4, "v 3 2; h 1 3; v 2 3; v 2 1; h 2 1; h 3 3; h 3 4; h 1 1; v 1 2; h 2 4; h 3 1; v 4 1; h 1 4; v 1 3"},
+         }},
+    };
+    return lessons;
+}
+
+}  // namespace tessary
