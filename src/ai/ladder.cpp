@@ -13,9 +13,10 @@ namespace tessary {
 
 namespace {
 
-// Ratings from bench/ladder_calibration (6 x 6 and 8 x 8 together).
+// Ratings from bench/ladder_calibration (6 x 6 and 8 x 8 together,
+// --games 6:400,8:200 --seed 10), rounded to tens.
 constexpr std::array<LevelInfo, 11> LevelList{{
-    {ComputerLevel::Beginner, "beginner", "Beginner", "Beginner", 830,
+    {ComputerLevel::Beginner, "beginner", "Beginner", "Beginner", 840,
      "Plays like Standard, but now and then it overlooks a box it could take, as a first-time player "
      "does."},
     {ComputerLevel::Standard, "standard", "Standard", "Computer", 1000,
@@ -24,30 +25,31 @@ constexpr std::array<LevelInfo, 11> LevelList{{
     {ComputerLevel::Novice, "novice", "Novice", "Novice", 1130,
      "Like Standard, but when every line gives something away it gives a single box if it can. It "
      "cannot tell two boxes from a long chain, and it takes every box on offer."},
-    {ComputerLevel::Careful, "careful", "Careful", "Careful", 1250,
-     "Like Standard, but when every line gives something away it gives one or two boxes rather than a "
-     "long chain. It does not tell long chains apart, and it takes every box on offer, so it never "
-     "keeps control."},
-    {ComputerLevel::Tactician, "tactician", "Tactician", "Tactician", 1470,
+    {ComputerLevel::Careful, "careful", "Careful", "Careful", 1300,
+     "Like the Novice, and it gives two boxes rather than a long chain. It does not tell one long "
+     "chain from another, and it takes every box on offer, so it never keeps control."},
+    {ComputerLevel::Tactician, "tactician", "Tactician", "Tactician", 1430,
      "Like Careful, and it keeps control: it declines the last two boxes of a chain while a long chain "
      "is still to come, and gives two boxes so that they cannot be declined. It takes all four of an "
      "opened loop, and it does not count chains, so it cannot fight for control before the safe lines "
      "run out."},
     {ComputerLevel::Strategist, "strategist", "Strategist", "Strategist", 1630,
      "Knows the whole theory (the long-chain rule, the value of every endgame of chains and loops, when "
-     "control is worth keeping) but looks at only about 200 positions a move: it sees the fight for "
-     "control one line ahead."},
-    {ComputerLevel::Thinker, "thinker", "Thinker", "Thinker", 1870,
-     "Knows what the Strategist knows and looks at about 350 positions a move."},
+     "control is worth keeping) but looks at only about 250 positions a move on 6 x 6, fewer on bigger "
+     "boards: it sees the fight for control a line or two ahead."},
+    {ComputerLevel::Thinker, "thinker", "Thinker", "Thinker", 1860,
+     "Knows what the Strategist knows and looks half as far again: about 370 positions a move on "
+     "6 x 6."},
     {ComputerLevel::Planner, "planner", "Planner", "Planner", 2040,
-     "Knows what the Strategist knows and looks at about 800 positions a move: it finds the simpler "
-     "sacrifices that win control."},
-    {ComputerLevel::Master, "master", "Master", "Master", 2230,
-     "Searches the fight for control several lines ahead, about 6,000 positions a move: it misses only "
-     "the deeper sacrifices."},
-    {ComputerLevel::Challenger, "challenger", "Challenger", "Challenger", 2410,
-     "Searches like the Expert with a tenth of its work, about 30,000 positions a move."},
-    {ComputerLevel::Expert, "expert", "Expert", "Expert", 2580,
+     "Knows what the Strategist knows and looks at about 800 positions a move on 6 x 6: it finds the "
+     "simpler sacrifices that win control."},
+    {ComputerLevel::Master, "master", "Master", "Master", 2250,
+     "Searches the fight for control several lines ahead, about 6,000 positions a move on 6 x 6 (700 "
+     "on 8 x 8): it misses only the deeper sacrifices."},
+    {ComputerLevel::Challenger, "challenger", "Challenger", "Challenger", 2490,
+     "Searches like the Expert with a small part of its work: about 30,000 positions a move on 6 x 6, "
+     "5,000 on 8 x 8."},
+    {ComputerLevel::Expert, "expert", "Expert", "Expert", 2750,
      "The game's theory searched as deep as it can in about a third of a second: chains, loops, the "
      "fight for control and exact play of every endgame it can reach."},
 }};
