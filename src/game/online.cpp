@@ -1,5 +1,7 @@
 #include "game/online.h"
 
+#include <optional>
+
 #include <qt6keychain/keychain.h>
 
 #include <QAction>
@@ -151,18 +153,20 @@ void StorePassword(App& app, const QString& address, const QString& password, bo
     job->start();
 }
 
-void SignIn(App& app)
+// The connection settings the window's fields give, or nothing (with the
+// reason on the window's status line) when the address or the password is
+// missing.
+std::optional<XmppSettings> SettingsFromWindow(App& app, const QString& noPassword)
 {
-    OnlinePlay& online = *app.Online;
-    frmOnline& w = *online.Window;
+    frmOnline& w = *app.Online->Window;
     const QString address = w.tbAddress->text().trimmed();
     if (!IsPlausibleBareAddress(address.toStdString())) {
         SetStatusText(app, QStringLiteral("The address must be name@server."));
-        return;
+        return std::nullopt;
     }
     if (w.tbPassword->text().isEmpty()) {
-        SetStatusText(app, QStringLiteral("Type the account's password."));
-        return;
+        SetStatusText(app, noPassword);
+        return std::nullopt;
     }
     XmppSettings settings;
     settings.Address = address;
@@ -171,45 +175,45 @@ void SignIn(App& app)
     settings.Host = server.section(u':', 0, 0);
     settings.Port = static_cast<quint16>(server.section(u':', 1, 1).toUInt());
     settings.CaFile = w.tbCaFile->text().trimmed();
+    return settings;
+}
+
+void SignIn(App& app)
+{
+    OnlinePlay& online = *app.Online;
+    frmOnline& w = *online.Window;
+    const std::optional<XmppSettings> settings
+        = SettingsFromWindow(app, QStringLiteral("Type the account's password."));
+    if (!settings)
+        return;
+    const QString& address = settings->Address;
     online.Room = w.tbRoom->text().trimmed().isEmpty() ? DefaultRoom(address) : w.tbRoom->text().trimmed();
     online.Nick = OnlinePlayerName(address);
     QSettings stored = Settings();
     stored.setValue(QStringLiteral("Online/Address"), address);
     stored.setValue(QStringLiteral("Online/Room"), w.tbRoom->text().trimmed());
-    stored.setValue(QStringLiteral("Online/Server"), server);
-    stored.setValue(QStringLiteral("Online/CaFile"), settings.CaFile);
-    StorePassword(app, address, settings.Password, w.chkRemember->isChecked());
+    stored.setValue(QStringLiteral("Online/Server"), w.tbServer->text().trimmed());
+    stored.setValue(QStringLiteral("Online/CaFile"), settings->CaFile);
+    StorePassword(app, address, settings->Password, w.chkRemember->isChecked());
     if (!w.chkRemember->isChecked())
         w.tbPassword->clear();
     w.cmdSignIn->setEnabled(false);
     SetStatusText(app, QStringLiteral("Signing in..."));
-    online.Client.SignIn(settings);
+    online.Client.SignIn(*settings);
 }
 
 void CreateAccount(App& app)
 {
     OnlinePlay& online = *app.Online;
     frmOnline& w = *online.Window;
-    const QString address = w.tbAddress->text().trimmed();
-    if (!IsPlausibleBareAddress(address.toStdString())) {
-        SetStatusText(app, QStringLiteral("The address must be name@server."));
+    const std::optional<XmppSettings> settings
+        = SettingsFromWindow(app, QStringLiteral("Choose a password for the new account."));
+    if (!settings)
         return;
-    }
-    if (w.tbPassword->text().isEmpty()) {
-        SetStatusText(app, QStringLiteral("Choose a password for the new account."));
-        return;
-    }
-    XmppSettings settings;
-    settings.Address = address;
-    settings.Password = w.tbPassword->text();
-    const QString server = w.tbServer->text().trimmed();
-    settings.Host = server.section(u':', 0, 0);
-    settings.Port = static_cast<quint16>(server.section(u':', 1, 1).toUInt());
-    settings.CaFile = w.tbCaFile->text().trimmed();
     w.cmdSignIn->setEnabled(false);
     w.cmdCreateAccount->setEnabled(false);
     SetStatusText(app, QStringLiteral("Creating the account..."));
-    online.Client.Register(settings);
+    online.Client.Register(*settings);
 }
 
 void Invite(App& app)
