@@ -52,6 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(u >= 0x20 || u == '\t' || u == '\n' || u == '\r', "a character XML cannot carry");
     }
 
+    if (const std::optional<int> rating = ReadRatingText(parts[2]))
+        Check(*rating >= 1 && *rating <= 4000 && std::to_string(*rating) == parts[2], "a rating that is not a plain number");
+
     const std::string_view address = parts[3];
     if (IsPlausibleBareAddress(address)) {
         Check(BareAddress(address) == address, "a bare address with a resource");

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTimer>
 
+#include "ai/ladder.h"
 #include "cli/online_player.h"
 #include "net/onlinechannel.h"
 #include "net/xmppclient.h"
@@ -91,11 +92,18 @@ public:
     }
 
 private:
+    // The lobby shows the bot's level's rating beside its name.
+    int LevelRating() const
+    {
+        const std::optional<ComputerLevel> level = LevelByKey(options_.Level.toStdString());
+        return level ? InfoOf(*level).Rating : 0;
+    }
+
     void OnSignedIn()
     {
         Log(QStringLiteral("signed in as %1").arg(client_.OwnAddress()));
         if (!options_.Room.isEmpty())
-            client_.JoinRoom(options_.Room, name_, QStringLiteral("free"));
+            client_.JoinRoom(options_.Room, name_, QStringLiteral("free"), LevelRating());
         if (!options_.Invite.isEmpty())
             InviteNext();
     }
@@ -119,7 +127,7 @@ private:
         Log(QStringLiteral("playing with %1 as the %2").arg(channel_.PeerAddress(),
                                                            asHost ? QStringLiteral("host") : QStringLiteral("joiner")));
         if (!options_.Room.isEmpty())
-            client_.JoinRoom(options_.Room, name_, QStringLiteral("playing"));
+            client_.JoinRoom(options_.Room, name_, QStringLiteral("playing"), LevelRating());
         Queue(player_->Start());
     }
 
@@ -178,7 +186,7 @@ private:
             return;
         }
         if (!options_.Room.isEmpty())
-            client_.JoinRoom(options_.Room, name_, QStringLiteral("free"));
+            client_.JoinRoom(options_.Room, name_, QStringLiteral("free"), LevelRating());
         if (!options_.Invite.isEmpty())
             QTimer::singleShot(0, this, [this] { InviteNext(); });
     }

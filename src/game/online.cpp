@@ -1,5 +1,6 @@
 #include "game/online.h"
 
+#include <cmath>
 #include <optional>
 
 #include <qt6keychain/keychain.h>
@@ -80,8 +81,10 @@ void RefreshPlayers(App& app)
         const bool blocked = online.Channel.IsBlocked(address);
         const QString state = online.States.value(nick) == QLatin1String("playing") ? QStringLiteral("in a game")
                                                                                    : QStringLiteral("free");
+        const int rating = online.Ratings.value(nick);
+        const QString ratingText = rating > 0 ? QStringLiteral(" - %1").arg(rating) : QString();
         auto* item = new QListWidgetItem(
-            nick + QStringLiteral(" - ") + (blocked ? QStringLiteral("blocked") : state), list);
+            nick + QStringLiteral(" - ") + (blocked ? QStringLiteral("blocked") : state) + ratingText, list);
         item->setData(Qt::UserRole, nick);
         if (nick == selected)
             list->setCurrentItem(item);
@@ -101,11 +104,20 @@ void UpdateInviteButtons(App& app)
         w.lblInvitation->clear();
 }
 
+// The signed-in player's rating against the computer, under the lobby name
+// (0 when that name has none).
+int OwnRating(const App& app)
+{
+    const PlayerRating* rated = app.Ratings.Find(app.Online->Nick.toStdString());
+    return rated ? static_cast<int>(std::lround(rated->Rating)) : 0;
+}
+
 void AnnounceState(App& app, bool playing)
 {
     OnlinePlay& online = *app.Online;
     if (online.Client.IsSignedIn() && !online.Room.isEmpty())
-        online.Client.JoinRoom(online.Room, online.Nick, playing ? QStringLiteral("playing") : QStringLiteral("free"));
+        online.Client.JoinRoom(online.Room, online.Nick, playing ? QStringLiteral("playing") : QStringLiteral("free"),
+                               OwnRating(app));
 }
 
 void ReadStoredPassword(App& app)
@@ -266,9 +278,11 @@ void OnPresence(App& app, const XmppPresence& p)
     if (p.Available) {
         online.Addresses.insert(nick, p.RealAddress);
         online.States.insert(nick, p.State);
+        online.Ratings.insert(nick, p.Rating);
     } else {
         online.Addresses.remove(nick);
         online.States.remove(nick);
+        online.Ratings.remove(nick);
     }
     RefreshPlayers(app);
 }
@@ -344,6 +358,7 @@ void ConnectOnlineWindow(App& app, frmOnline& w)
         o.Client.SignOut();
         o.Addresses.clear();
         o.States.clear();
+        o.Ratings.clear();
         o.Window->txtChat->clear();
         o.Window->cmdSignIn->setEnabled(true);
         o.Window->ShowSignIn();
@@ -403,6 +418,7 @@ void ConnectOnlineWindow(App& app, frmOnline& w)
         OnlinePlay& o = *app.Online;
         o.Addresses.clear();
         o.States.clear();
+        o.Ratings.clear();
         RefreshPlayers(app);
         o.Window->cmdSignIn->setEnabled(true);
         o.Window->ShowSignIn();

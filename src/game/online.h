@@ -29,6 +29,7 @@ struct OnlinePlay {
     // non-anonymous) and whether they are free or playing.
     QHash<QString, QString> Addresses;
     QHash<QString, QString> States;
+    QHash<QString, int> Ratings;  // each nick's rating on the ladder, where its presence gives one
     // The keyring holds the password; false when no keyring service runs.
     bool KeyringAvailable = true;
 };

@@ -176,4 +176,19 @@ bool RateWindow::Allow(double nowMs)
     return true;
 }
 
+std::optional<int> ReadRatingText(std::string_view text)
+{
+    if (text.empty() || text.size() > 4)
+        return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value < 1 || value > 4000)
+        return std::nullopt;
+    return value;
+}
+
 }  // namespace tessary

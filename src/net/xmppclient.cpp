@@ -209,8 +209,10 @@ struct XmppCallbacks {
             if (xmpp_stanza_t* item = xmpp_stanza_get_child_by_name(x, "item"))
                 presence.RealAddress = Attribute(item, "jid");
         const std::string ns(OnlineNamespace);
-        if (xmpp_stanza_t* player = xmpp_stanza_get_child_by_name_and_ns(stanza, "player", ns.c_str()))
+        if (xmpp_stanza_t* player = xmpp_stanza_get_child_by_name_and_ns(stanza, "player", ns.c_str())) {
             presence.State = Attribute(player, "state");
+            presence.Rating = ReadRatingText(Attribute(player, "rating").toStdString()).value_or(0);
+        }
         emit self->PresenceArrived(presence);
         return 1;
     }
@@ -610,7 +612,7 @@ void XmppClient::SendDirectedPresence(const QString& to, bool available)
     Send(presence);
 }
 
-void XmppClient::JoinRoom(const QString& room, const QString& nick, const QString& state)
+void XmppClient::JoinRoom(const QString& room, const QString& nick, const QString& state, int rating)
 {
     if (!signedIn_)
         return;
@@ -625,6 +627,8 @@ void XmppClient::JoinRoom(const QString& room, const QString& nick, const QStrin
     const std::string ns(OnlineNamespace);
     xmpp_stanza_t* player = NewChild(ctx_, "player", ns.c_str());
     xmpp_stanza_set_attribute(player, "state", state.toUtf8().constData());
+    if (ReadRatingText(std::to_string(rating)))
+        xmpp_stanza_set_attribute(player, "rating", std::to_string(rating).c_str());
     Adopt(presence, player);
     Send(presence);
 }

@@ -46,6 +46,7 @@ struct XmppPresence {
     QString RealAddress;  // the occupant's full address where the room tells it
     bool Available = true;
     QString State;        // our namespace's "free" / "playing", when given
+    int Rating = 0;       // the player's rating on the ladder's scale (0: none given)
 };
 
 class XmppClient : public QObject {
@@ -73,7 +74,7 @@ public:
     // Presence straight to one address, so that its server tells it when we go.
     void SendDirectedPresence(const QString& to, bool available);
     // Joins a multi-user room under a nickname, with our state in the presence.
-    void JoinRoom(const QString& room, const QString& nick, const QString& state);
+    void JoinRoom(const QString& room, const QString& nick, const QString& state, int rating = 0);
     void LeaveRoom(const QString& roomWithNick);
     void SendChat(const QString& to, const QString& text, bool groupchat);
 

@@ -140,6 +140,31 @@ private slots:
         QCOMPARE(LocalPart("example.org"), std::string_view());
     }
 
+    // A lobby presence's rating: a plain number on the ladder's scale or
+    // nothing.
+    void ratingText_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("rating");  // 0: refused
+        QTest::newRow("a rating") << QByteArray("1432") << 1432;
+        QTest::newRow("the lowest") << QByteArray("1") << 1;
+        QTest::newRow("the highest") << QByteArray("4000") << 4000;
+        QTest::newRow("too high") << QByteArray("4001") << 0;
+        QTest::newRow("zero") << QByteArray("0") << 0;
+        QTest::newRow("five digits") << QByteArray("01432") << 0;
+        QTest::newRow("a sign") << QByteArray("-5") << 0;
+        QTest::newRow("a fraction") << QByteArray("12.5") << 0;
+        QTest::newRow("blank") << QByteArray(" 12") << 0;
+        QTest::newRow("empty") << QByteArray() << 0;
+    }
+    void ratingText()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, rating);
+        QCOMPARE(ReadRatingText(std::string_view(text.constData(), static_cast<std::size_t>(text.size()))).value_or(0),
+                 rating);
+    }
+
     void invitationText()
     {
         QCOMPARE(InvitationText("Ann", 8), std::string("Ann invites you to a game on 8 x 8 dots"));

@@ -154,10 +154,11 @@ private slots:
     void hostAWholeGameAgainstTheBot()
     {
         std::unique_ptr<QProcess> bot = StartBot({QStringLiteral("--games"), QStringLiteral("1")}, "app-bot1.log");
-        // The bot appears in the lobby's list, free.
-        QTRY_VERIFY_WITH_TIMEOUT(!window_->lstPlayers->findItems(QStringLiteral("bob - free"), Qt::MatchExactly).isEmpty(),
+        // The bot appears in the lobby's list, free, with its level's rating
+        // (Standard's).
+        QTRY_VERIFY_WITH_TIMEOUT(!window_->lstPlayers->findItems(QStringLiteral("bob - free - 1000"), Qt::MatchExactly).isEmpty(),
                                  WaitMs);
-        window_->lstPlayers->setCurrentItem(window_->lstPlayers->findItems(QStringLiteral("bob - free"), Qt::MatchExactly)[0]);
+        window_->lstPlayers->setCurrentItem(window_->lstPlayers->findItems(QStringLiteral("bob - free - 1000"), Qt::MatchExactly)[0]);
         QCOMPARE(window_->tbInvite->text(), QStringLiteral("bob@lobby.test/bot"));
         window_->cboSize->setCurrentIndex(0);
         window_->cmdInvite->click();
@@ -259,7 +260,7 @@ private slots:
     {
         side_.Sys.Boxes.clear();
         std::unique_ptr<QProcess> bot = StartBot({QStringLiteral("--games"), QStringLiteral("1")}, "app-bot3.log");
-        QTRY_VERIFY_WITH_TIMEOUT(!window_->lstPlayers->findItems(QStringLiteral("bob - free"), Qt::MatchExactly).isEmpty(),
+        QTRY_VERIFY_WITH_TIMEOUT(!window_->lstPlayers->findItems(QStringLiteral("bob - free - 1000"), Qt::MatchExactly).isEmpty(),
                                  WaitMs);
         window_->tbInvite->setText(QStringLiteral("bob@lobby.test"));
         window_->cboSize->setCurrentIndex(3);
