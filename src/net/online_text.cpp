@@ -178,7 +178,8 @@ bool RateWindow::Allow(double nowMs)
 
 std::optional<int> ReadRatingText(std::string_view text)
 {
-    if (text.empty() || text.size() > 4)
+    // Written as we write it: no sign, no blanks, no leading zero.
+    if (text.empty() || text.size() > 4 || text.front() == '0')
         return std::nullopt;
     int value = 0;
     for (const char c : text) {

@@ -67,7 +67,8 @@ std::string_view ResourceOf(std::string_view fullAddress);
 std::string_view LocalPart(std::string_view address);
 
 // A player's rating on the computer ladder's scale, as a presence in the
-// lobby carries it: 1 to 4 digits, 1 to 4000; nothing otherwise.
+// lobby carries it: 1 to 4000 in plain digits (no sign, blank or leading
+// zero); nothing otherwise.
 std::optional<int> ReadRatingText(std::string_view text);
 
 // "NAME invites you to a game on N x N dots"

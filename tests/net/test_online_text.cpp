@@ -151,7 +151,8 @@ private slots:
         QTest::newRow("the highest") << QByteArray("4000") << 4000;
         QTest::newRow("too high") << QByteArray("4001") << 0;
         QTest::newRow("zero") << QByteArray("0") << 0;
-        QTest::newRow("five digits") << QByteArray("01432") << 0;
+        QTest::newRow("five digits") << QByteArray("14320") << 0;
+        QTest::newRow("a leading zero") << QByteArray("012") << 0;
         QTest::newRow("a sign") << QByteArray("-5") << 0;
         QTest::newRow("a fraction") << QByteArray("12.5") << 0;
         QTest::newRow("blank") << QByteArray(" 12") << 0;
