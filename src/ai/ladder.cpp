@@ -142,12 +142,12 @@ bool NothingToDecline(const BoxGraph& g, const Position& p)
 // What a rule level knows beyond Standard. They count the boxes a line
 // hands over up to `CountsTo`: a Novice sees "one" or "more", the others
 // "one", "two" or "a long chain", whatever its length.
+constexpr int LongString = 3;
 struct RuleKnowledge {
-    int CountsTo = 3;
+    int CountsTo = LongString;
     bool KeepsControl = false;  // declines the last two of a chain while a long string waits
     bool HardHearted = false;   // gives two boxes so that they cannot be declined
 };
-constexpr int LongString = 3;
 
 // With no safe line: the lines that hand over the fewest boxes, a long
 // string counted as three. A player who knows double-dealing opens a
@@ -195,7 +195,7 @@ int TakeOrDecline(const BoxGraph& g, const Position& p, const RuleKnowledge& k)
 {
     int free = -1;
     int longer = -1;
-    int lastOfString = -1;
+    bool lastTwoSeen = false;
     Offer last;
     for (int b = 0; b < g.BoxCount(); ++b) {
         if (p.FreeSides[static_cast<std::size_t>(b)] != 1)
@@ -209,8 +209,8 @@ int TakeOrDecline(const BoxGraph& g, const Position& p, const RuleKnowledge& k)
         } else if (!lastTwo) {
             if (longer < 0)
                 longer = offer.Take;
-        } else if (lastOfString < 0) {
-            lastOfString = b;
+        } else if (!lastTwoSeen) {
+            lastTwoSeen = true;
             last = offer;
         }
     }
