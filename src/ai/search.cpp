@@ -181,6 +181,11 @@ void Searcher::GenerateMoves(std::vector<int>& moves, int ttMove, bool& anySafe)
         moves.push_back(line);
         anySafe = true;
     }
+    // Sacrifices as a player weighs them: the fewest boxes handed out first
+    // (plain chains and loops by their length, a line into a group with a
+    // junction by the strings it opens).
+    const std::size_t safeCount = moves.size();
+    std::array<int, MaxLines> keys;
     for (const int line : byCentre_) {
         if (!p_.Free.Has(line) || !p_.IsUnsafe(g_, line))
             continue;
@@ -191,13 +196,50 @@ void Searcher::GenerateMoves(std::vector<int>& moves, int ttMove, bool& anySafe)
         const Component& comp = components_[static_cast<std::size_t>(owner_[static_cast<std::size_t>(box)])];
         if (comp.Type != Component::Other && comp.Opening != line)
             continue;
+        const int key = comp.Type == Component::Other ? 2 * HandoutSize(line) : 2 * comp.Boxes + (comp.Type == Component::Loop ? 1 : 0);
+        // Insertion keeps equal keys in the middle-first order.
+        std::size_t at = moves.size();
         moves.push_back(line);
+        while (at > safeCount && keys[at - 1 - safeCount] > key) {
+            moves[at] = moves[at - 1];
+            keys[at - safeCount] = keys[at - 1 - safeCount];
+            --at;
+        }
+        moves[at] = line;
+        keys[at - safeCount] = key;
     }
     if (ttMove >= 0) {
         const auto it = std::find(moves.begin(), moves.end(), ttMove);
         if (it != moves.end())
             std::rotate(moves.begin(), it, it + 1);
     }
+}
+
+int Searcher::HandoutSize(int line) const
+{
+    // Drawing an unsafe line offers the string of two-sided boxes on each
+    // side of it: count them.
+    int boxes = 0;
+    const GraphLine& l = g_.Line(line);
+    for (const int start : l.Box) {
+        if (start == Ground || p_.FreeSides[static_cast<std::size_t>(start)] != 2)
+            continue;
+        int prev = line;
+        int cur = start;
+        for (int steps = 0; steps < g_.BoxCount(); ++steps) {
+            ++boxes;
+            int out = -1;
+            for (const int side : g_.Sides(cur))
+                if (side != prev && p_.Free.Has(side))
+                    out = side;
+            const int next = g_.Across(out, cur);
+            if (out == line || next == Ground || p_.FreeSides[static_cast<std::size_t>(next)] != 2)
+                break;
+            prev = out;
+            cur = next;
+        }
+    }
+    return boxes;
 }
 
 int Searcher::Child(int line, int depth, int alpha, int beta, bool& exact, int ply)
@@ -430,6 +472,9 @@ int Searcher::Node(int depth, int alpha, int beta, bool& exact, int ply)
         if (it != moves.end())
             std::rotate(moves.begin(), it, it + 1);
     }
+
+    for (const int line : moves)
+        table_->Prefetch(hash_ ^ zobrist_[static_cast<std::size_t>(line)]);
 
     const int alphaOrig = alpha;
     int best = -Infinity;

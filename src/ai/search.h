@@ -65,6 +65,9 @@ public:
 
     // The entry stored under `key`, if its slot holds one for that key.
     bool Probe(std::uint64_t key, Entry& out) const { return Unpack(slots_[key & mask_], out) && out.Key == key; }
+    // Starts loading `key`'s slot into the cache: a probe is a cache miss
+    // most of the time, and a node's children's slots can load together.
+    void Prefetch(std::uint64_t key) const { __builtin_prefetch(&slots_[key & mask_]); }
     void Store(const Entry& e);
     // Slot by slot, whatever key it holds (for tests and tools).
     bool ReadSlot(std::uint64_t index, Entry& out) const { return Unpack(slots_[index & mask_], out); }
@@ -176,6 +179,8 @@ private:
     void Prepare(bool newGeneration);
     int Node(int depth, int alpha, int beta, bool& exact, int ply);
     void GenerateMoves(std::vector<int>& moves, int ttMove, bool& anySafe);
+    // The boxes an unsafe line hands out (the strings it opens).
+    int HandoutSize(int line) const;
     // The value of drawing `line` now: the boxes it completes plus the rest
     // (the same player moves again after a capture).
     int Child(int line, int depth, int alpha, int beta, bool& exact, int ply);

@@ -326,14 +326,14 @@ private slots:
             "+-+ +-+ +-+",
         };
         QTest::newRow("master over planner") << ComputerLevel::Master << std::vector<std::string>{
-            "+-+-+ +-+",
-            "|   |    ",
-            "+ + +-+ +",
-            "| | |   |",
-            "+ + + +-+",
-            "         ",
             "+ +-+-+-+",
-            "| |   |  ",
+            "  | | |  ",
+            "+ +-+-+ +",
+            "|     |  ",
+            "+-+-+ + +",
+            "| |   | |",
+            "+-+ + + +",
+            "|   |   |",
             "+ + + + +",
         };
         QTest::newRow("challenger over master") << ComputerLevel::Challenger << std::vector<std::string>{
