@@ -246,8 +246,7 @@ private slots:
             SearchTable::Entry e;
             if (!table.ReadSlot(i, e) || e.Depth == SearchTable::ExactDepth)
                 continue;
-            e.Value = -100;
-            e.Bound = 3;
+            e.Lower = e.Upper = -100;
             e.Depth = SearchTable::UnlimitedDepth;
             table.Store(e);
             ++poisoned;
