@@ -150,6 +150,9 @@ public:
     // at least beta). Narrow windows cut far more than a full one.
     int ExactValueOf(int line, int alpha, int beta);
 
+    // The table key of the position searched (for tests and tools).
+    std::uint64_t TableKey() const { return hash_; }
+
     // Nodes visited so far by this searcher.
     std::uint64_t Nodes() const { return nodes_; }
 
