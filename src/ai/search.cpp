@@ -677,6 +677,55 @@ bool Searcher::SearchRoot(int depth, const std::vector<int>& moves, SearchOutcom
     return true;
 }
 
+bool Searcher::SearchRootExactly(const std::vector<int>& moves, SearchOutcome& out)
+{
+    // Null windows converging on the value, as in SolveExactly, over the
+    // root's lines in their order: the line that lifted the lower bound
+    // last is worth the value. (The table keeps both bounds of every
+    // position, so each pass builds on what the others proved.)
+    const int parity = p_.BoxesLeft & 1;
+    int lower = -p_.BoxesLeft;
+    int upper = p_.BoxesLeft;
+    int guess = parity;
+    int bestLine = moves.front();
+    bool allExact = true;
+    while (lower < upper) {
+        const int beta = std::max(guess, lower + 1);
+        int best = -Infinity;
+        int line = -1;
+        for (const int m : moves) {
+            bool childExact = true;
+            const int v = Child(m, Infinity, beta - 1, beta, childExact, 0);
+            if (aborted_)
+                return false;
+            allExact = allExact && childExact;
+            if (v > best) {
+                best = v;
+                line = m;
+            }
+            if (v >= beta)
+                break;
+        }
+        if (best >= beta) {
+            lower = best;
+            bestLine = line;
+        } else {
+            upper = best;
+        }
+        if (((upper - parity) & 1) != 0)
+            --upper;
+        if (((lower - parity) & 1) != 0)
+            ++lower;
+        guess = best < beta ? upper : lower + 1;
+        guess = std::min(guess, upper);
+    }
+    out.Line = bestLine;
+    out.Value = lower;
+    out.Depth = p_.FreeCount;
+    out.Exact = allExact;
+    return true;
+}
+
 SearchOutcome Searcher::Choose(const std::function<double()>& uniform)
 {
     SearchOutcome out;
@@ -782,7 +831,7 @@ SearchOutcome Searcher::ChooseAlone(std::vector<int>& moves)
             deadline_ = now_() + (deadline_ - now_())
                     * (p_.FreeCount <= ExactFirstLinesLong ? ExactFirstShareLong : ExactFirstShare);
         // Every line: a value proved here is the position's own.
-        const bool done = SearchRoot(Infinity, all.empty() ? moves : all, out);
+        const bool done = SearchRootExactly(all.empty() ? moves : all, out);
         deadline_ = deadline;
         if (done) {
             out.Nodes = nodes_;

@@ -196,6 +196,8 @@ private:
     int JunctionEstimate();
     // One pass over the root's moves to `depth`; false when the clock ran out.
     bool SearchRoot(int depth, const std::vector<int>& moves, SearchOutcome& out);
+    // The same without a depth limit, by null windows (MTD(f)).
+    bool SearchRootExactly(const std::vector<int>& moves, SearchOutcome& out);
     void DropSymmetricMoves(std::vector<int>& moves) const;
     int RuleOfLongChains();
     int JunctionControlledValue() const;
