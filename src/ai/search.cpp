@@ -864,7 +864,7 @@ void Searcher::RunHelper(int index, std::vector<int> moves, SearchOutcome& out)
     // earlier it deepens one step ahead of the main search.
     std::reverse(moves.begin(), moves.end());
     if (p_.FreeCount <= ExactFirstLines) {
-        SearchRoot(Infinity, moves, out);
+        SearchRootExactly(moves, out);
     } else {
         const int limit = p_.FreeCount + 2;
         for (int depth = 2 + index; depth <= limit; ++depth) {
