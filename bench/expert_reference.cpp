@@ -6,6 +6,7 @@
 //
 //   expert_reference [--budget MS] [--set FILE] [--seed S] [--helpers N] [--no-nimstring-root]
 //   expert_reference --solve [--max-free N] [--set FILE]
+//   expert_reference --solve-move [--max-free N] [--set FILE]
 //   expert_reference --depth D [--nimstring-root] [--set FILE]
 //   expert_reference --loony [--set FILE]
 //   expert_reference --control [--free N] [--set FILE]
@@ -18,7 +19,9 @@
 // the time an unlimited search takes to prove each position's value (with a
 // fresh 2^22-entry table), checked against the set. Node counts do not
 // depend on the machine's load, so they compare two versions of the search
-// exactly. --depth measures what the search sees without a clock: each
+// exactly. --solve-move is the same for the search that chooses the move
+// with no clock (the unlimited search the Expert runs first near the end):
+// its value and its line are checked. --depth measures what the search sees without a clock: each
 // line is searched D turn-passing lines deep and the best kept, so the
 // share of positions where that line keeps the exact value judges the
 // evaluation at the depth limit alone, the same on any machine.
@@ -60,8 +63,10 @@ struct SolveTally {
 };
 
 // Proves every position's value with no time limit; 0 when all agree with
-// the set.
-int SolveAll(const std::vector<referee::ReferencePosition>& set, int maxFree)
+// the set. `move`: the search that chooses the move instead (Choose with no
+// clock, the unlimited search the Expert runs first near the end), whose
+// line must keep the value too.
+int SolveAll(const std::vector<referee::ReferencePosition>& set, int maxFree, bool move)
 {
     std::map<int, SolveTally> byFree;
     SearchTable table(22);
@@ -73,9 +78,17 @@ int SolveAll(const std::vector<referee::ReferencePosition>& set, int maxFree)
         const BoxGraph graph(state.GridSize);
         const double start = NowMs();
         Searcher searcher(graph, PositionOf(graph, state), {}, 0, table);
-        const int value = searcher.SolveExactly();
+        int value = 0;
+        std::optional<int> lineValue = r.Best;
+        if (move) {
+            const SearchOutcome out = searcher.Choose({});
+            value = out.Value;
+            lineValue = r.ValueOf(graph.Line(out.Line).Ref);
+        } else {
+            value = searcher.SolveExactly();
+        }
         const double seconds = (NowMs() - start) / 1000;
-        if (value != r.Best) {
+        if (value != r.Best || lineValue != r.Best) {
             std::fprintf(stderr, "position from %s: the search says %d, the set %d\n", r.From.c_str(), value, r.Best);
             return 2;
         }
@@ -274,6 +287,7 @@ int main(int argc, char** argv)
     unsigned long seed = 1;
     int helpers = 0;
     bool solve = false;
+    bool solveMove = false;
     bool loony = false;
     bool control = false;
     int depth = 0;
@@ -292,6 +306,8 @@ int main(int argc, char** argv)
             depth = std::atoi(argv[++i]);
         else if (arg == "--solve")
             solve = true;
+        else if (arg == "--solve-move")
+            solveMove = true;
         else if (arg == "--loony")
             loony = true;
         else if (arg == "--control")
@@ -305,7 +321,7 @@ int main(int argc, char** argv)
         else if (arg == "--seed" && i + 1 < argc)
             seed = std::strtoul(argv[++i], nullptr, 10);
         else {
-            std::fprintf(stderr, "usage: %s [--budget MS] [--set FILE] [--seed S] [--helpers N] [--free N] [--[no-]nimstring-root] | --solve [--max-free N] | --depth D | --loony | --control\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--budget MS] [--set FILE] [--seed S] [--helpers N] [--free N] [--[no-]nimstring-root] | --solve[-move] [--max-free N] | --depth D | --loony | --control\n", argv[0]);
             return 1;
         }
     }
@@ -316,8 +332,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no reference positions in %s\n", path.c_str());
         return 1;
     }
-    if (solve)
-        return SolveAll(set, maxFree);
+    if (solve || solveMove)
+        return SolveAll(set, maxFree, solveMove);
     if (loony)
         return LoonyJudgement(set);
     if (control)

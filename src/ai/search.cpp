@@ -79,33 +79,52 @@ void SearchTable::Clear()
     }
 }
 
+namespace {
+constexpr std::uint64_t UsedBit = std::uint64_t{1} << 48;  // tells a stored entry from an empty slot
+}
+
 std::uint64_t SearchTable::Pack(const Entry& e)
 {
-    return static_cast<std::uint64_t>(static_cast<std::uint8_t>(e.Value))
-        | static_cast<std::uint64_t>(e.Bound) << 8 | static_cast<std::uint64_t>(e.Depth) << 16
-        | static_cast<std::uint64_t>(e.Generation) << 24
-        | static_cast<std::uint64_t>(static_cast<std::uint16_t>(e.Move)) << 32;
+    return static_cast<std::uint64_t>(static_cast<std::uint8_t>(e.Lower))
+        | static_cast<std::uint64_t>(static_cast<std::uint8_t>(e.Upper)) << 8
+        | static_cast<std::uint64_t>(e.Depth) << 16 | static_cast<std::uint64_t>(e.Generation) << 24
+        | static_cast<std::uint64_t>(static_cast<std::uint16_t>(e.Move)) << 32 | UsedBit;
 }
 
 bool SearchTable::Unpack(const Slot& slot, Entry& out)
 {
     const std::uint64_t data = slot.Data.load(std::memory_order_relaxed);
     const std::uint64_t check = slot.Check.load(std::memory_order_relaxed);
-    out.Value = static_cast<std::int8_t>(data & 0xFF);
-    out.Bound = static_cast<std::uint8_t>((data >> 8) & 0xFF);
+    out.Lower = static_cast<std::int8_t>(data & 0xFF);
+    out.Upper = static_cast<std::int8_t>((data >> 8) & 0xFF);
     out.Depth = static_cast<std::uint8_t>((data >> 16) & 0xFF);
     out.Generation = static_cast<std::uint8_t>((data >> 24) & 0xFF);
     out.Move = static_cast<std::int16_t>(static_cast<std::uint16_t>((data >> 32) & 0xFFFF));
     out.Key = check ^ data;
-    return out.Bound != 0;
+    return (data & UsedBit) != 0;
 }
 
 void SearchTable::Store(const Entry& e)
 {
-    Slot& slot = slots_[e.Key & mask_];
-    const std::uint64_t data = Pack(e);
+    Entry merged = e;
+    Entry old;
+    // Another thread may write the slot between this read and the write
+    // below: one of the two entries is then lost, never mixed.
+    if (Probe(e.Key, old) && old.Depth == e.Depth && (e.Depth != UnlimitedDepth || old.Generation == e.Generation)) {
+        merged.Lower = std::max(e.Lower, old.Lower);
+        merged.Upper = std::min(e.Upper, old.Upper);
+        // Bounds from guesses below may disagree: the new ones win.
+        if (merged.Lower > merged.Upper) {
+            merged.Lower = e.Lower;
+            merged.Upper = e.Upper;
+        }
+        if (merged.Move < 0)
+            merged.Move = old.Move;
+    }
+    Slot& slot = slots_[merged.Key & mask_];
+    const std::uint64_t data = Pack(merged);
     slot.Data.store(data, std::memory_order_relaxed);
-    slot.Check.store(e.Key ^ data, std::memory_order_relaxed);
+    slot.Check.store(merged.Key ^ data, std::memory_order_relaxed);
 }
 
 int Searcher::DefaultTableBits(int freeLines, bool onClock)
@@ -140,8 +159,39 @@ Searcher::Searcher(const BoxGraph& graph, const Position& root, const std::atomi
 
 void Searcher::Prepare(bool newGeneration)
 {
-    zobrist_ = ZobristKeys(g_.LineCount(), 0x7E55A27ULL);
-    p_.Free.ForEach([this](int line) { hash_ ^= zobrist_[static_cast<std::size_t>(line)]; });
+    const int lines = g_.LineCount();
+    // One key per line, then two per corner box (one or both of its border
+    // lines free).
+    const std::vector<std::uint64_t> zobrist = ZobristKeys(lines + 8, 0x7E55A27ULL);
+    keyAlone_.assign(zobrist.begin(), zobrist.begin() + lines);
+    keyPaired_ = keyAlone_;
+    partner_.assign(static_cast<std::size_t>(lines), -1);
+    int corners = 0;
+    for (int b = 0; b < g_.BoxCount(); ++b) {
+        std::vector<int> border;
+        for (const int side : g_.Sides(b))
+            if (g_.Line(side).Box[0] == Ground || g_.Line(side).Box[1] == Ground)
+                border.push_back(side);
+        if (border.size() != 2)
+            continue;  // (the one box of a 2 x 2 board has four)
+        const std::uint64_t one = zobrist[static_cast<std::size_t>(lines + 2 * corners)];
+        const std::uint64_t both = zobrist[static_cast<std::size_t>(lines + 2 * corners + 1)];
+        for (int i = 0; i < 2; ++i) {
+            const std::size_t line = static_cast<std::size_t>(border[static_cast<std::size_t>(i)]);
+            partner_[line] = border[static_cast<std::size_t>(1 - i)];
+            keyAlone_[line] = one;
+            keyPaired_[line] = one ^ both;
+        }
+        ++corners;
+    }
+    // Built up line by line from no free line (a corner line's key change
+    // depends on whether its partner is free already).
+    const LineSet free = p_.Free;
+    p_.Free = LineSet{};
+    free.ForEach([this](int line) {
+        ToggleKeys(line);
+        p_.Free.Set(line);
+    });
     for (int i = 0; i < g_.LineCount(); ++i)
         byCentre_.push_back(i);
     std::stable_sort(byCentre_.begin(), byCentre_.end(),
@@ -159,16 +209,36 @@ bool Searcher::TimeUp()
     return (stop_ && stop_->load(std::memory_order_relaxed)) || (now_ && now_() >= deadline_);
 }
 
+std::uint64_t Searcher::KeyChange(int line) const
+{
+    const int partner = partner_[static_cast<std::size_t>(line)];
+    return (partner >= 0 && p_.Free.Has(partner) ? keyPaired_ : keyAlone_)[static_cast<std::size_t>(line)];
+}
+
+void Searcher::ToggleKeys(int line)
+{
+    hash_ ^= KeyChange(line);
+}
+
 int Searcher::DrawLine(int line)
 {
-    hash_ ^= zobrist_[static_cast<std::size_t>(line)];
+    ToggleKeys(line);
     return p_.Draw(g_, line);
 }
 
 void Searcher::UndrawLine(int line)
 {
-    hash_ ^= zobrist_[static_cast<std::size_t>(line)];
+    ToggleKeys(line);
     p_.Undraw(g_, line);
+}
+
+int Searcher::Representative(int line) const
+{
+    // (The entry may come from the position with the other line free.)
+    const int partner = partner_[static_cast<std::size_t>(line)];
+    if (partner < 0 || !p_.Free.Has(partner))
+        return line;
+    return p_.Free.Has(line) ? std::min(line, partner) : partner;
 }
 
 void Searcher::GenerateMoves(std::vector<int>& moves, int ttMove, bool& anySafe)
@@ -178,8 +248,10 @@ void Searcher::GenerateMoves(std::vector<int>& moves, int ttMove, bool& anySafe)
     for (const int line : byCentre_) {
         if (!p_.Free.Has(line) || p_.IsUnsafe(g_, line))
             continue;
-        moves.push_back(line);
         anySafe = true;
+        if (Representative(line) != line)
+            continue;
+        moves.push_back(line);
     }
     // Sacrifices as a player weighs them: the fewest boxes handed out first
     // (plain chains and loops by their length, a line into a group with a
@@ -194,9 +266,10 @@ void Searcher::GenerateMoves(std::vector<int>& moves, int ttMove, bool& anySafe)
         const GraphLine& l = g_.Line(line);
         const int box = l.Box[0] != Ground ? l.Box[0] : l.Box[1];
         const Component& comp = components_[static_cast<std::size_t>(owner_[static_cast<std::size_t>(box)])];
-        if (comp.Type != Component::Other && comp.Opening != line)
+        if (comp.Type != Component::Other ? comp.Opening != line : (Representative(line) != line))
             continue;
-        const int key = comp.Type == Component::Other ? 2 * HandoutSize(line) : 2 * comp.Boxes + (comp.Type == Component::Loop ? 1 : 0);
+        const int key = comp.Type == Component::Other ? 2 * HandoutSize(line)
+                                                      : 2 * comp.Boxes + (comp.Type == Component::Loop ? 1 : 0);
         // Insertion keeps equal keys in the middle-first order.
         std::size_t at = moves.size();
         moves.push_back(line);
@@ -436,16 +509,17 @@ int Searcher::Node(int depth, int alpha, int beta, bool& exact, int ply)
     }
 
     int ttMove = -1;
+    const std::uint64_t key = hash_;
     {
         Entry e;
-        if (table_->Probe(hash_, e)) {
-            ttMove = e.Move;
+        if (table_->Probe(key, e)) {
+            ttMove = e.Move >= 0 && e.Move < g_.LineCount() ? Representative(e.Move) : -1;
             const bool deepEnough = e.Depth >= depth && (e.Depth != UnlimitedDepth || e.Generation == generation_);
             if (e.Depth == ExactDepth || deepEnough) {
                 const bool fromExact = e.Depth == ExactDepth;
-                if (e.Bound == 3 || (e.Bound == 1 && e.Value >= beta) || (e.Bound == 2 && e.Value <= alpha)) {
+                if (e.Lower == e.Upper || e.Lower >= beta || e.Upper <= alpha) {
                     exact = fromExact;
-                    return e.Value;
+                    return e.Lower >= beta || e.Lower == e.Upper ? e.Lower : e.Upper;
                 }
             }
         }
@@ -474,7 +548,7 @@ int Searcher::Node(int depth, int alpha, int beta, bool& exact, int ply)
     }
 
     for (const int line : moves)
-        table_->Prefetch(hash_ ^ zobrist_[static_cast<std::size_t>(line)]);
+        table_->Prefetch(hash_ ^ KeyChange(line));
 
     const int alphaOrig = alpha;
     int best = -Infinity;
@@ -509,9 +583,11 @@ int Searcher::Node(int depth, int alpha, int beta, bool& exact, int ply)
     exact = allExact;
 
     Entry slot;
-    slot.Key = hash_;
-    slot.Value = static_cast<std::int8_t>(best);
-    slot.Bound = best <= alphaOrig ? 2 : best >= beta ? 1 : 3;
+    slot.Key = key;
+    if (best > alphaOrig)
+        slot.Lower = static_cast<std::int8_t>(best);
+    if (best < beta)
+        slot.Upper = static_cast<std::int8_t>(best);
     slot.Depth = exact ? ExactDepth : static_cast<std::uint8_t>(std::clamp(depth, 0, int{UnlimitedDepth}));
     slot.Generation = generation_;
     slot.Move = static_cast<std::int16_t>(bestMove);
@@ -652,6 +728,55 @@ bool Searcher::SearchRoot(int depth, const std::vector<int>& moves, SearchOutcom
     return true;
 }
 
+bool Searcher::SearchRootExactly(const std::vector<int>& moves, SearchOutcome& out)
+{
+    // Null windows converging on the value, as in SolveExactly, over the
+    // root's lines in their order: the line that lifted the lower bound
+    // last is worth the value. (The table keeps both bounds of every
+    // position, so each pass builds on what the others proved.)
+    const int parity = p_.BoxesLeft & 1;
+    int lower = -p_.BoxesLeft;
+    int upper = p_.BoxesLeft;
+    int guess = parity;
+    int bestLine = moves.front();
+    bool allExact = true;
+    while (lower < upper) {
+        const int beta = std::max(guess, lower + 1);
+        int best = -Infinity;
+        int line = -1;
+        for (const int m : moves) {
+            bool childExact = true;
+            const int v = Child(m, Infinity, beta - 1, beta, childExact, 0);
+            if (aborted_)
+                return false;
+            allExact = allExact && childExact;
+            if (v > best) {
+                best = v;
+                line = m;
+            }
+            if (v >= beta)
+                break;
+        }
+        if (best >= beta) {
+            lower = best;
+            bestLine = line;
+        } else {
+            upper = best;
+        }
+        if (((upper - parity) & 1) != 0)
+            --upper;
+        if (((lower - parity) & 1) != 0)
+            ++lower;
+        guess = best < beta ? upper : lower + 1;
+        guess = std::min(guess, upper);
+    }
+    out.Line = bestLine;
+    out.Value = lower;
+    out.Depth = p_.FreeCount;
+    out.Exact = allExact;
+    return true;
+}
+
 SearchOutcome Searcher::Choose(const std::function<double()>& uniform)
 {
     SearchOutcome out;
@@ -757,7 +882,7 @@ SearchOutcome Searcher::ChooseAlone(std::vector<int>& moves)
             deadline_ = now_() + (deadline_ - now_())
                     * (p_.FreeCount <= ExactFirstLinesLong ? ExactFirstShareLong : ExactFirstShare);
         // Every line: a value proved here is the position's own.
-        const bool done = SearchRoot(Infinity, all.empty() ? moves : all, out);
+        const bool done = SearchRootExactly(all.empty() ? moves : all, out);
         deadline_ = deadline;
         if (done) {
             out.Nodes = nodes_;
@@ -790,7 +915,7 @@ void Searcher::RunHelper(int index, std::vector<int> moves, SearchOutcome& out)
     // earlier it deepens one step ahead of the main search.
     std::reverse(moves.begin(), moves.end());
     if (p_.FreeCount <= ExactFirstLines) {
-        SearchRoot(Infinity, moves, out);
+        SearchRootExactly(moves, out);
     } else {
         const int limit = p_.FreeCount + 2;
         for (int depth = 2 + index; depth <= limit; ++depth) {

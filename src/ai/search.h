@@ -37,14 +37,20 @@ namespace tessary {
 // one entry and half of another.
 class SearchTable {
 public:
+    // Both bounds are kept, so that a null-window pass that proves the
+    // value above one bound does not wipe out the other bound that an
+    // earlier pass proved (MTD(f) and the re-searches go back and forth).
     struct Entry {
         std::uint64_t Key = 0;  // the free-line set's Zobrist signature
-        std::int8_t Value = 0;
-        std::uint8_t Bound = 0;  // 0 empty, 1 lower, 2 upper, 3 exact
+        std::int8_t Lower = NoLower;  // the value is at least this
+        std::int8_t Upper = NoUpper;  // and at most this
         std::uint8_t Depth = 0;  // remaining depth; ExactDepth when no evaluation was used below
         std::uint8_t Generation = 0;  // the search that wrote it (see UnlimitedDepth)
         std::int16_t Move = -1;
     };
+    // Beyond any value (a board has at most 121 boxes).
+    static constexpr std::int8_t NoLower = -128;
+    static constexpr std::int8_t NoUpper = 127;
     static constexpr std::uint8_t ExactDepth = 255;
     // Written by a search without a depth limit that still guessed somewhere
     // below (an endgame too big for its share of the clock). Such a value is
@@ -68,6 +74,8 @@ public:
     // Starts loading `key`'s slot into the cache: a probe is a cache miss
     // most of the time, and a node's children's slots can load together.
     void Prefetch(std::uint64_t key) const { __builtin_prefetch(&slots_[key & mask_]); }
+    // Stores `e`, keeping the bounds already stored for the same key and
+    // depth (and generation, for UnlimitedDepth) that it does not tighten.
     void Store(const Entry& e);
     // Slot by slot, whatever key it holds (for tests and tools).
     bool ReadSlot(std::uint64_t index, Entry& out) const { return Unpack(slots_[index & mask_], out); }
@@ -145,6 +153,9 @@ public:
     // at least beta). Narrow windows cut far more than a full one.
     int ExactValueOf(int line, int alpha, int beta);
 
+    // The table key of the position searched (for tests and tools).
+    std::uint64_t TableKey() const { return hash_; }
+
     // Nodes visited so far by this searcher.
     std::uint64_t Nodes() const { return nodes_; }
 
@@ -190,6 +201,8 @@ private:
     int JunctionEstimate();
     // One pass over the root's moves to `depth`; false when the clock ran out.
     bool SearchRoot(int depth, const std::vector<int>& moves, SearchOutcome& out);
+    // The same without a depth limit, by null windows (MTD(f)).
+    bool SearchRootExactly(const std::vector<int>& moves, SearchOutcome& out);
     void DropSymmetricMoves(std::vector<int>& moves) const;
     int RuleOfLongChains();
     int JunctionControlledValue() const;
@@ -197,11 +210,25 @@ private:
     bool TimeUp();
     int DrawLine(int line);
     void UndrawLine(int line);
+    // The signature's change for drawing or undrawing `line`.
+    // What drawing or undrawing `line` does to the key.
+    std::uint64_t KeyChange(int line) const;
+    void ToggleKeys(int line);
+    // The line that the move generator tries for `line`: of two free lines
+    // from a corner box to the border, the lower; for a drawn one whose
+    // partner is free (a table move from the other of two equal
+    // positions), the partner.
+    int Representative(int line) const;
 
     const BoxGraph& g_;
     Position p_;
+    // The free lines' signature. The two lines from a corner box to the
+    // border are interchangeable (either leaves the same strings and
+    // coins): they count in it by how many of them are free, not which.
     std::uint64_t hash_ = 0;
-    std::vector<std::uint64_t> zobrist_;
+    std::vector<std::uint64_t> keyAlone_;   // a line's key change when its partner is drawn (or it has none)
+    std::vector<std::uint64_t> keyPaired_;  // the same when its partner is free
+    std::vector<int> partner_;              // the other border line of its corner box, -1 if none
     std::vector<int> byCentre_;  // line indices, middle of the board first
     std::unique_ptr<SearchTable> ownTable_;
     SearchTable* table_ = nullptr;

@@ -153,6 +153,110 @@ private slots:
         }
     }
 
+    // The two lines from a corner box to the border leave the same strings
+    // and coins whichever is drawn: their values are the same (by the brute
+    // force), the root tries one of them, and the positions with one drawn
+    // and the other free share a table key (with neither or both drawn,
+    // not).
+    void cornerLinesInterchangeable_data()
+    {
+        QTest::addColumn<int>("dots");
+        QTest::addColumn<unsigned>("seed");
+        QTest::addColumn<int>("freeLines");
+        QTest::addRow("3x3 dots, empty") << 3 << 1U << 12;
+        QTest::addRow("4x4 dots, seed 2") << 4 << 2U << 18;
+        QTest::addRow("5x5 dots, seed 3") << 5 << 3U << 20;
+        QTest::addRow("6x6 dots, seed 4") << 6 << 4U << 20;
+    }
+    void cornerLinesInterchangeable()
+    {
+        QFETCH(int, dots);
+        QFETCH(unsigned, seed);
+        QFETCH(int, freeLines);
+        const GameState s = SampledPosition(dots, seed, freeLines);
+        BruteForce brute(s);
+        const BoxGraph graph(s.GridSize);
+        const Position root = PositionOf(graph, s);
+        Searcher searcher(graph, root, {}, 0);
+        const std::vector<int> moves = searcher.RootMoves();
+        const auto keyWith = [&](std::initializer_list<int> drawn) {
+            Position p = root;
+            for (const int line : drawn)
+                p.Draw(graph, line);
+            return Searcher(graph, p, {}, 0).TableKey();
+        };
+        int pairs = 0;
+        for (int box = 0; box < graph.BoxCount(); ++box) {
+            std::vector<int> border;
+            for (const int side : graph.Sides(box))
+                if (graph.Line(side).Box[0] == Ground || graph.Line(side).Box[1] == Ground)
+                    border.push_back(side);
+            if (border.size() != 2 || !root.Free.Has(border[0]) || !root.Free.Has(border[1]))
+                continue;
+            ++pairs;
+            const int a = border[0];
+            const int b = border[1];
+            QCOMPARE(brute.ValueAfter(graph.Line(a).Ref), brute.ValueAfter(graph.Line(b).Ref));
+            const auto tried = std::count(moves.begin(), moves.end(), a) + std::count(moves.begin(), moves.end(), b);
+            QVERIFY(tried <= 1);
+            if (root.Offered == 0 && !root.IsUnsafe(graph, a))
+                QCOMPARE(tried, 1);
+            QCOMPARE(keyWith({a}), keyWith({b}));
+            QVERIFY(keyWith({a}) != keyWith({}));
+            QVERIFY(keyWith({a}) != keyWith({a, b}));
+            QVERIFY(keyWith({}) != keyWith({a, b}));
+        }
+        QVERIFY(pairs > 0);
+    }
+
+    // A slot keeps both bounds proved at one depth (one null window shows
+    // the value at least 2, another at most 6); an entry of another depth,
+    // or of another search at UnlimitedDepth, replaces them, and so do
+    // bounds that disagree (guesses below may). Another key in the slot
+    // is a miss.
+    void tableKeepsBothBounds()
+    {
+        using E = SearchTable::Entry;
+        SearchTable table(4);
+        const auto store = [&table](std::int8_t lower, std::int8_t upper, std::uint8_t depth, std::uint8_t generation,
+                                    std::int16_t move) {
+            E e;
+            e.Key = 0x35;
+            e.Lower = lower;
+            e.Upper = upper;
+            e.Depth = depth;
+            e.Generation = generation;
+            e.Move = move;
+            table.Store(e);
+        };
+        const auto expect = [&table](int lower, int upper, int move) {
+            E out;
+            QVERIFY(table.Probe(0x35, out));
+            QCOMPARE(int{out.Lower}, lower);
+            QCOMPARE(int{out.Upper}, upper);
+            QCOMPARE(int{out.Move}, move);
+        };
+        store(2, E{}.Upper, SearchTable::ExactDepth, 1, 7);
+        store(E{}.Lower, 6, SearchTable::ExactDepth, 2, -1);
+        expect(2, 6, 7);
+        store(4, E{}.Upper, SearchTable::ExactDepth, 2, 9);
+        expect(4, 6, 9);
+        store(0, E{}.Upper, 5, 2, 3);
+        expect(0, SearchTable::NoUpper, 3);
+        store(E{}.Lower, -2, 5, 2, 3);
+        expect(SearchTable::NoLower, -2, 3);
+        store(1, 1, SearchTable::UnlimitedDepth, 2, 4);
+        store(E{}.Lower, 3, SearchTable::UnlimitedDepth, 3, 4);
+        expect(SearchTable::NoLower, 3, 4);
+        E other;
+        other.Key = 0x45;  // the same slot of 16
+        other.Lower = other.Upper = 0;
+        table.Store(other);
+        E out;
+        QVERIFY(!table.Probe(0x35, out));
+        QVERIFY(table.Probe(0x45, out));
+    }
+
     // Where a big network's endgame is lost. At 93 free lines the Expert's
     // choices between opening the group of 54 at h 3 1 (the bot then took
     // 21 boxes in one turn) and handing out a 5-chain at h 3 12 are worth
@@ -246,8 +350,7 @@ private slots:
             SearchTable::Entry e;
             if (!table.ReadSlot(i, e) || e.Depth == SearchTable::ExactDepth)
                 continue;
-            e.Value = -100;
-            e.Bound = 3;
+            e.Lower = e.Upper = -100;
             e.Depth = SearchTable::UnlimitedDepth;
             table.Store(e);
             ++poisoned;

@@ -283,69 +283,66 @@ private slots:
 
     // Positions (cut from sampled games) where a search level finds a best
     // line under every seed tried and the level below, looking less far,
-    // never does.
+    // never does. A change to the search moves them: bench/ladder_fixtures
+    // prints fresh ones.
     void searchLevelsSeeFurther_data()
     {
         QTest::addColumn<ComputerLevel>("level");
         QTest::addColumn<std::vector<std::string>>("board");
         QTest::newRow("strategist over tactician") << ComputerLevel::Strategist << std::vector<std::string>{
-            "+-+ +-+ +",
-            "| | | |  ",
-            "+-+ +-+ +",
-            "        |",
+            "+-+-+ +-+",
+            "  | |    ",
+            "+ +-+ +-+",
+            "|       |",
             "+-+-+-+ +",
-            "| |     |",
-            "+-+ +-+-+",
-            "    | |  ",
-            "+ + +-+ +",
+            "|     |  ",
+            "+ + + + +",
+            "  |   |  ",
+            "+-+-+ + +",
         };
         QTest::newRow("thinker over strategist") << ComputerLevel::Thinker << std::vector<std::string>{
-            "+-+-+ + + +",
-            "|       |  ",
-            "+ + +-+-+-+",
-            "  | | | | |",
-            "+-+ +-+-+-+",
-            "| |   | | |",
-            "+-+-+ +-+-+",
-            "| |     | |",
-            "+-+ +-+ +-+",
-            "| | |   | |",
-            "+-+ + +-+-+",
+            "+ + + +-+",
+            "  |      ",
+            "+-+-+ + +",
+            "    | |  ",
+            "+-+ + +-+",
+            "    |    ",
+            "+ +-+-+ +",
+            "  | |   |",
+            "+-+-+ +-+",
         };
         QTest::newRow("planner over thinker") << ComputerLevel::Planner << std::vector<std::string>{
-            "+-+-+-+ + +",
-            "    | |   |",
-            "+-+ +-+-+ +",
-            "| |   |    ",
-            "+-+-+ + + +",
-            "    |   |  ",
-            "+-+ +-+-+-+",
-            "| |     | |",
-            "+-+ +-+ +-+",
-            "        | |",
-            "+-+ +-+ +-+",
+            "+ + + +-+",
+            "  |   | |",
+            "+-+ + +-+",
+            "| |   | |",
+            "+-+-+ +-+",
+            "  | |   |",
+            "+ +-+ + +",
+            "  | |    ",
+            "+ +-+ + +",
         };
         QTest::newRow("master over planner") << ComputerLevel::Master << std::vector<std::string>{
-            "+ +-+-+-+",
-            "  | | |  ",
-            "+ +-+-+ +",
-            "|     |  ",
-            "+-+-+ + +",
-            "| |   | |",
             "+-+ + + +",
-            "|   |   |",
+            "  |   |  ",
             "+ + + + +",
+            "|       |",
+            "+-+-+-+-+",
+            "| |      ",
+            "+-+ +-+-+",
+            "    |    ",
+            "+ +-+ +-+",
         };
         QTest::newRow("challenger over master") << ComputerLevel::Challenger << std::vector<std::string>{
+            "+-+ + + +",
+            "|        ",
             "+ +-+ +-+",
-            "| |      ",
-            "+ + + +-+",
-            "|   | | |",
+            "    | | |",
             "+-+ + +-+",
-            "|       |",
+            "  | |    ",
             "+ + + + +",
             "  |     |",
-            "+-+-+-+ +",
+            "+ + + +-+",
         };
     }
     void searchLevelsSeeFurther()
