@@ -9,6 +9,7 @@
 //   expert_reference --depth D [--nimstring-root] [--set FILE]
 //   expert_reference --loony [--set FILE]
 //   expert_reference --control [--free N] [--set FILE]
+//   expert_reference --filter [--threads N] [--ms M] [--undraw K] [--seed S] [--free N] [--set FILE]
 //
 // --budget per move (default 350 ms, as in the game); --set the reference
 // file (default tools/referee/reference-6x6.txt in the source tree);
@@ -35,6 +36,14 @@
 // wins it, whether its winner is the exact value's, and whether an optimal
 // line is among those that keep the Nimstring win. Slow at 40 free lines
 // (every line's Nimstring value is solved too: minutes a position).
+// --filter times the root filter alone (Nimstring::WinningLines on the
+// root's lines, a fresh 2^20-entry memo a position made before the clock
+// starts, as the Expert's) on N threads, stopped after M ms (default 280,
+// the filter's share of a 350 ms move): how often it finishes, in how long,
+// how many lines it keeps, and how often the kept lines hold an optimal
+// one. --undraw K first frees K drawn lines of each position (chosen at
+// random among those next to no completed box), which makes positions of
+// K more free lines, earlier in the same games, with no exact values.
 // --free N keeps only the positions with N free lines.
 #include <chrono>
 #include <cstdio>
@@ -259,6 +268,90 @@ int ControlJudgement(const std::vector<referee::ReferencePosition>& set)
     return 0;
 }
 
+// The root filter's reach: see --filter above.
+int FilterReach(const std::vector<referee::ReferencePosition>& set, int threads, double limitMs, int undraw,
+                unsigned long seed)
+{
+    struct Row {
+        int Positions = 0, Finished = 0, Filtered = 0, Single = 0, SingleOptimal = 0, KeptOptimal = 0, Kept = 0;
+        int Judged = 0;
+        std::vector<double> Ms;
+    };
+    std::map<int, Row> rows;
+    std::mt19937_64 rng(seed);
+    for (const referee::ReferencePosition& r : set) {
+        const GameState state = r.State();
+        const BoxGraph graph(state.GridSize);
+        Position p = PositionOf(graph, state);
+        for (int k = 0; k < undraw; ++k) {
+            std::vector<int> drawn;
+            for (int line = 0; line < graph.LineCount(); ++line) {
+                if (p.Free.Has(line))
+                    continue;
+                bool open = true;
+                for (const int box : graph.Line(line).Box)
+                    open = open && (box == Ground || p.FreeSides[static_cast<std::size_t>(box)] > 0);
+                if (open)
+                    drawn.push_back(line);
+            }
+            if (drawn.empty())
+                break;
+            p.Undraw(graph, drawn[std::uniform_int_distribution<std::size_t>(0, drawn.size() - 1)(rng)]);
+        }
+        if (p.Offered > 0)
+            continue;
+        SearchTable table(10);
+        Searcher searcher(graph, p, {}, 0, table);
+        const std::vector<int> moves = searcher.RootMoves();
+        Nimstring nimstring(20);
+        nimstring.MoverWins(graph, Position{}, 0);  // the memo made and faulted in
+        bool stopped = false;
+        const double start = NowMs();
+        nimstring.SetStop([&] { return stopped = stopped || NowMs() - start >= limitMs; });
+        const std::optional<std::vector<int>> kept = nimstring.WinningLines(graph, p, moves, -1, threads);
+        const double ms = NowMs() - start;
+        Row& row = rows[p.FreeCount];
+        ++row.Positions;
+        row.Ms.push_back(ms);
+        row.Finished += stopped ? 0 : 1;
+        if (!kept || kept->size() == moves.size())
+            continue;
+        ++row.Filtered;
+        row.Kept += static_cast<int>(kept->size());
+        if (undraw > 0)
+            continue;
+        ++row.Judged;
+        bool optimal = false;
+        for (const int line : *kept) {
+            const std::optional<int> v = r.ValueOf(graph.Line(line).Ref);
+            optimal = optimal || (v && *v == r.Best);
+        }
+        row.KeptOptimal += optimal ? 1 : 0;
+        if (kept->size() == 1) {
+            ++row.Single;
+            row.SingleOptimal += optimal ? 1 : 0;
+        }
+    }
+    std::printf("root filter on %d thread(s), stopped after %.0f ms%s\n", threads, limitMs,
+                undraw > 0 ? ", positions with lines freed" : "");
+    for (auto& [free, row] : rows) {
+        std::sort(row.Ms.begin(), row.Ms.end());
+        double sum = 0;
+        for (const double ms : row.Ms)
+            sum += ms;
+        std::printf("%2d free lines: %3d positions, finished in %3d (%5.1f%%); ms mean %.1f median %.1f max %.1f; "
+                    "lines dropped in %d (%.1f kept on average)",
+                    free, row.Positions, row.Finished, 100.0 * row.Finished / row.Positions, sum / row.Positions,
+                    row.Ms[row.Ms.size() / 2], row.Ms.back(), row.Filtered,
+                    row.Filtered ? static_cast<double>(row.Kept) / row.Filtered : 0.0);
+        if (row.Judged > 0)
+            std::printf("; an optimal line kept in %d of %d; a single line kept in %d, optimal in %d", row.KeptOptimal,
+                        row.Judged, row.Single, row.SingleOptimal);
+        std::printf("\n");
+    }
+    return 0;
+}
+
 struct Tally {
     int Positions = 0;
     int Kept = 0;
@@ -276,6 +369,10 @@ int main(int argc, char** argv)
     bool solve = false;
     bool loony = false;
     bool control = false;
+    bool filter = false;
+    int threads = 1;
+    double filterMs = 280;
+    int undraw = 0;
     int depth = 0;
     int maxFree = 1000;
     int onlyFree = 0;
@@ -296,6 +393,14 @@ int main(int argc, char** argv)
             loony = true;
         else if (arg == "--control")
             control = true;
+        else if (arg == "--filter")
+            filter = true;
+        else if (arg == "--threads" && i + 1 < argc)
+            threads = std::atoi(argv[++i]);
+        else if (arg == "--ms" && i + 1 < argc)
+            filterMs = std::atof(argv[++i]);
+        else if (arg == "--undraw" && i + 1 < argc)
+            undraw = std::atoi(argv[++i]);
         else if (arg == "--nimstring-root" || arg == "--no-nimstring-root")
             rootFilter = arg == "--nimstring-root";
         else if (arg == "--free" && i + 1 < argc)
@@ -305,7 +410,7 @@ int main(int argc, char** argv)
         else if (arg == "--seed" && i + 1 < argc)
             seed = std::strtoul(argv[++i], nullptr, 10);
         else {
-            std::fprintf(stderr, "usage: %s [--budget MS] [--set FILE] [--seed S] [--helpers N] [--free N] [--[no-]nimstring-root] | --solve [--max-free N] | --depth D | --loony | --control\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--budget MS] [--set FILE] [--seed S] [--helpers N] [--free N] [--[no-]nimstring-root] | --solve [--max-free N] | --depth D | --loony | --control | --filter [--threads N] [--ms M] [--undraw K]\n", argv[0]);
             return 1;
         }
     }
@@ -322,6 +427,8 @@ int main(int argc, char** argv)
         return LoonyJudgement(set);
     if (control)
         return ControlJudgement(set);
+    if (filter)
+        return FilterReach(set, threads, filterMs, undraw, seed);
     // The Expert plays with its root filter; the fixed-depth measure of the
     // evaluation goes without unless asked.
     if (depth > 0)
