@@ -9,7 +9,7 @@
 //   expert_reference --depth D [--nimstring-root] [--set FILE]
 //   expert_reference --loony [--set FILE]
 //   expert_reference --control [--free N] [--set FILE]
-//   expert_reference --filter [--threads N] [--ms M] [--undraw K] [--seed S] [--free N] [--set FILE]
+//   expert_reference --filter [--threads N] [--ms M] [--undraw K [--keep]] [--seed S] [--free N] [--set FILE]
 //
 // --budget per move (default 350 ms, as in the game); --set the reference
 // file (default tools/referee/reference-6x6.txt in the source tree);
@@ -44,6 +44,8 @@
 // one. --undraw K first frees K drawn lines of each position (chosen at
 // random among those next to no completed box), which makes positions of
 // K more free lines, earlier in the same games, with no exact values.
+// --keep then solves each game two lines at a time from there to the
+// reference position on one memo, as the Expert's moves would.
 // --free N keeps only the positions with N free lines.
 #include <chrono>
 #include <cstdio>
@@ -270,7 +272,7 @@ int ControlJudgement(const std::vector<referee::ReferencePosition>& set)
 
 // The root filter's reach: see --filter above.
 int FilterReach(const std::vector<referee::ReferencePosition>& set, int threads, double limitMs, int undraw,
-                unsigned long seed)
+                bool keep, unsigned long seed)
 {
     struct Row {
         int Positions = 0, Finished = 0, Filtered = 0, Single = 0, SingleOptimal = 0, KeptOptimal = 0, Kept = 0;
@@ -282,7 +284,9 @@ int FilterReach(const std::vector<referee::ReferencePosition>& set, int threads,
     for (const referee::ReferencePosition& r : set) {
         const GameState state = r.State();
         const BoxGraph graph(state.GridSize);
-        Position p = PositionOf(graph, state);
+        const Position reference = PositionOf(graph, state);
+        Position p = reference;
+        std::vector<int> freed;
         for (int k = 0; k < undraw; ++k) {
             std::vector<int> drawn;
             for (int line = 0; line < graph.LineCount(); ++line) {
@@ -296,44 +300,61 @@ int FilterReach(const std::vector<referee::ReferencePosition>& set, int threads,
             }
             if (drawn.empty())
                 break;
-            p.Undraw(graph, drawn[std::uniform_int_distribution<std::size_t>(0, drawn.size() - 1)(rng)]);
+            freed.push_back(drawn[std::uniform_int_distribution<std::size_t>(0, drawn.size() - 1)(rng)]);
+            p.Undraw(graph, freed.back());
         }
-        if (p.Offered > 0)
-            continue;
-        SearchTable table(10);
-        Searcher searcher(graph, p, {}, 0, table);
-        const std::vector<int> moves = searcher.RootMoves();
-        Nimstring nimstring(20);
-        nimstring.MoverWins(graph, Position{}, 0);  // the memo made and faulted in
-        bool stopped = false;
-        const double start = NowMs();
-        nimstring.SetStop([&] { return stopped = stopped || NowMs() - start >= limitMs; });
-        const std::optional<std::vector<int>> kept = nimstring.WinningLines(graph, p, moves, -1, threads);
-        const double ms = NowMs() - start;
-        Row& row = rows[p.FreeCount];
-        ++row.Positions;
-        row.Ms.push_back(ms);
-        row.Finished += stopped ? 0 : 1;
-        if (!kept || kept->size() == moves.size())
-            continue;
-        ++row.Filtered;
-        row.Kept += static_cast<int>(kept->size());
-        if (undraw > 0)
-            continue;
-        ++row.Judged;
-        bool optimal = false;
-        for (const int line : *kept) {
-            const std::optional<int> v = r.ValueOf(graph.Line(line).Ref);
-            optimal = optimal || (v && *v == r.Best);
-        }
-        row.KeptOptimal += optimal ? 1 : 0;
-        if (kept->size() == 1) {
-            ++row.Single;
-            row.SingleOptimal += optimal ? 1 : 0;
+        // With --keep, the same game two lines at a time towards the
+        // reference position, on one memo (as the Expert's moves of a game).
+        Nimstring kept(20);
+        kept.MoverWins(graph, Position{}, 0);  // the memo made and faulted in
+        for (int stage = static_cast<int>(freed.size()); stage >= 0; stage -= 2) {
+            if (!keep && stage < static_cast<int>(freed.size()))
+                break;
+            Position q = reference;
+            for (int k = 0; k < stage; ++k)
+                q.Undraw(graph, freed[static_cast<std::size_t>(k)]);
+            if (q.Offered > 0)
+                continue;
+            SearchTable table(10);
+            Searcher searcher(graph, q, {}, 0, table);
+            const std::vector<int> moves = searcher.RootMoves();
+            std::optional<Nimstring> fresh;
+            if (!keep) {
+                fresh.emplace(20);
+                fresh->MoverWins(graph, Position{}, 0);
+            }
+            Nimstring& nimstring = keep ? kept : *fresh;
+            bool stopped = false;
+            const double start = NowMs();
+            nimstring.SetStop([&] { return stopped = stopped || NowMs() - start >= limitMs; });
+            const std::optional<std::vector<int>> winning = nimstring.WinningLines(graph, q, moves, -1, threads);
+            nimstring.SetStop({});
+            const double ms = NowMs() - start;
+            Row& row = rows[q.FreeCount];
+            ++row.Positions;
+            row.Ms.push_back(ms);
+            row.Finished += stopped ? 0 : 1;
+            if (!winning || winning->size() == moves.size())
+                continue;
+            ++row.Filtered;
+            row.Kept += static_cast<int>(winning->size());
+            if (stage > 0)
+                continue;
+            ++row.Judged;
+            bool optimal = false;
+            for (const int line : *winning) {
+                const std::optional<int> v = r.ValueOf(graph.Line(line).Ref);
+                optimal = optimal || (v && *v == r.Best);
+            }
+            row.KeptOptimal += optimal ? 1 : 0;
+            if (winning->size() == 1) {
+                ++row.Single;
+                row.SingleOptimal += optimal ? 1 : 0;
+            }
         }
     }
-    std::printf("root filter on %d thread(s), stopped after %.0f ms%s\n", threads, limitMs,
-                undraw > 0 ? ", positions with lines freed" : "");
+    std::printf("root filter on %d thread(s), stopped after %.0f ms%s%s\n", threads, limitMs,
+                undraw > 0 ? ", positions with lines freed" : "", keep ? ", one memo a game" : "");
     for (auto& [free, row] : rows) {
         std::sort(row.Ms.begin(), row.Ms.end());
         double sum = 0;
@@ -373,6 +394,7 @@ int main(int argc, char** argv)
     int threads = 1;
     double filterMs = 280;
     int undraw = 0;
+    bool keep = false;
     int depth = 0;
     int maxFree = 1000;
     int onlyFree = 0;
@@ -401,6 +423,8 @@ int main(int argc, char** argv)
             filterMs = std::atof(argv[++i]);
         else if (arg == "--undraw" && i + 1 < argc)
             undraw = std::atoi(argv[++i]);
+        else if (arg == "--keep")
+            keep = true;
         else if (arg == "--nimstring-root" || arg == "--no-nimstring-root")
             rootFilter = arg == "--nimstring-root";
         else if (arg == "--free" && i + 1 < argc)
@@ -410,7 +434,7 @@ int main(int argc, char** argv)
         else if (arg == "--seed" && i + 1 < argc)
             seed = std::strtoul(argv[++i], nullptr, 10);
         else {
-            std::fprintf(stderr, "usage: %s [--budget MS] [--set FILE] [--seed S] [--helpers N] [--free N] [--[no-]nimstring-root] | --solve [--max-free N] | --depth D | --loony | --control | --filter [--threads N] [--ms M] [--undraw K]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--budget MS] [--set FILE] [--seed S] [--helpers N] [--free N] [--[no-]nimstring-root] | --solve [--max-free N] | --depth D | --loony | --control | --filter [--threads N] [--ms M] [--undraw K [--keep]]\n", argv[0]);
             return 1;
         }
     }
@@ -428,7 +452,7 @@ int main(int argc, char** argv)
     if (control)
         return ControlJudgement(set);
     if (filter)
-        return FilterReach(set, threads, filterMs, undraw, seed);
+        return FilterReach(set, threads, filterMs, undraw, keep, seed);
     // The Expert plays with its root filter; the fixed-depth measure of the
     // evaluation goes without unless asked.
     if (depth > 0)
