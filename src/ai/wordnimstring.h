@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "ai/boardgraph.h"
@@ -112,9 +113,25 @@ private:
         std::array<std::atomic<std::uint64_t>, KeyWords> Key;
         std::atomic<std::uint64_t> Check;
     };
+    // On cache lines: a bucket of four 64-bit slots is exactly one.
     struct Memo {
-        explicit Memo(std::size_t size) : Slots(std::make_unique<Slot[]>(size)) {}
-        std::unique_ptr<Slot[]> Slots;
+        static constexpr std::align_val_t Alignment{64};
+        explicit Memo(std::size_t size)
+            : Slots(static_cast<Slot*>(::operator new[](size * sizeof(Slot), Alignment))), Size(size)
+        {
+            for (std::size_t i = 0; i < size; ++i)
+                new (&Slots[i]) Slot{};  // all zero: empty, and the pages faulted in now
+        }
+        ~Memo()
+        {
+            for (std::size_t i = 0; i < Size; ++i)
+                Slots[i].~Slot();
+            ::operator delete[](Slots, Alignment);
+        }
+        Memo(const Memo&) = delete;
+        Memo& operator=(const Memo&) = delete;
+        Slot* Slots;
+        std::size_t Size;
     };
     std::shared_ptr<Memo> memo_;
 
