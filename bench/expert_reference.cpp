@@ -10,6 +10,7 @@
 //   expert_reference --depth D [--nimstring-root] [--set FILE]
 //   expert_reference --loony [--set FILE]
 //   expert_reference --control [--free N] [--set FILE]
+//   expert_reference --filter [--threads N] [--ms M] [--undraw K [--keep]] [--seed S] [--free N] [--set FILE]
 //
 // --budget per move (default 350 ms, as in the game); --set the reference
 // file (default tools/referee/reference-6x6.txt in the source tree);
@@ -38,6 +39,16 @@
 // wins it, whether its winner is the exact value's, and whether an optimal
 // line is among those that keep the Nimstring win. Slow at 40 free lines
 // (every line's Nimstring value is solved too: minutes a position).
+// --filter times the root filter alone (Nimstring::WinningLines on the
+// root's lines, a fresh 2^20-entry memo a position made before the clock
+// starts, as the Expert's) on N threads, stopped after M ms (default 280,
+// the filter's share of a 350 ms move): how often it finishes, in how long,
+// how many lines it keeps, and how often the kept lines hold an optimal
+// one. --undraw K first frees K drawn lines of each position (chosen at
+// random among those next to no completed box), which makes positions of
+// K more free lines, earlier in the same games, with no exact values.
+// --keep then solves each game two lines at a time from there to the
+// reference position on one memo, as the Expert's moves would.
 // --free N keeps only the positions with N free lines.
 #include <chrono>
 #include <cstdio>
@@ -272,6 +283,109 @@ int ControlJudgement(const std::vector<referee::ReferencePosition>& set)
     return 0;
 }
 
+// The root filter's reach: see --filter above.
+int FilterReach(const std::vector<referee::ReferencePosition>& set, int threads, double limitMs, int undraw,
+                bool keep, unsigned long seed)
+{
+    struct Row {
+        int Positions = 0, Finished = 0, Filtered = 0, Single = 0, SingleOptimal = 0, KeptOptimal = 0, Kept = 0;
+        int Judged = 0;
+        std::vector<double> Ms;
+    };
+    std::map<int, Row> rows;
+    std::mt19937_64 rng(seed);
+    for (const referee::ReferencePosition& r : set) {
+        const GameState state = r.State();
+        const BoxGraph graph(state.GridSize);
+        const Position reference = PositionOf(graph, state);
+        Position p = reference;
+        std::vector<int> freed;
+        for (int k = 0; k < undraw; ++k) {
+            std::vector<int> drawn;
+            for (int line = 0; line < graph.LineCount(); ++line) {
+                if (p.Free.Has(line))
+                    continue;
+                bool open = true;
+                for (const int box : graph.Line(line).Box)
+                    open = open && (box == Ground || p.FreeSides[static_cast<std::size_t>(box)] > 0);
+                if (open)
+                    drawn.push_back(line);
+            }
+            if (drawn.empty())
+                break;
+            freed.push_back(drawn[std::uniform_int_distribution<std::size_t>(0, drawn.size() - 1)(rng)]);
+            p.Undraw(graph, freed.back());
+        }
+        // With --keep, the same game two lines at a time towards the
+        // reference position, on one memo (as the Expert's moves of a game).
+        Nimstring kept(20);
+        kept.MoverWins(graph, Position{}, 0);  // the memo made and faulted in
+        for (int stage = static_cast<int>(freed.size()); stage >= 0; stage -= 2) {
+            if (!keep && stage < static_cast<int>(freed.size()))
+                break;
+            Position q = reference;
+            for (int k = 0; k < stage; ++k)
+                q.Undraw(graph, freed[static_cast<std::size_t>(k)]);
+            if (q.Offered > 0)
+                continue;
+            SearchTable table(10);
+            Searcher searcher(graph, q, {}, 0, table);
+            const std::vector<int> moves = searcher.RootMoves();
+            std::optional<Nimstring> fresh;
+            if (!keep) {
+                fresh.emplace(20);
+                fresh->MoverWins(graph, Position{}, 0);
+            }
+            Nimstring& nimstring = keep ? kept : *fresh;
+            bool stopped = false;
+            const double start = NowMs();
+            nimstring.SetStop([&] { return stopped = stopped || NowMs() - start >= limitMs; });
+            const std::optional<std::vector<int>> winning = nimstring.WinningLines(graph, q, moves, -1, threads);
+            nimstring.SetStop({});
+            const double ms = NowMs() - start;
+            Row& row = rows[q.FreeCount];
+            ++row.Positions;
+            row.Ms.push_back(ms);
+            row.Finished += stopped ? 0 : 1;
+            if (!winning || winning->size() == moves.size())
+                continue;
+            ++row.Filtered;
+            row.Kept += static_cast<int>(winning->size());
+            if (stage > 0)
+                continue;
+            ++row.Judged;
+            bool optimal = false;
+            for (const int line : *winning) {
+                const std::optional<int> v = r.ValueOf(graph.Line(line).Ref);
+                optimal = optimal || (v && *v == r.Best);
+            }
+            row.KeptOptimal += optimal ? 1 : 0;
+            if (winning->size() == 1) {
+                ++row.Single;
+                row.SingleOptimal += optimal ? 1 : 0;
+            }
+        }
+    }
+    std::printf("root filter on %d thread(s), stopped after %.0f ms%s%s\n", threads, limitMs,
+                undraw > 0 ? ", positions with lines freed" : "", keep ? ", one memo a game" : "");
+    for (auto& [free, row] : rows) {
+        std::sort(row.Ms.begin(), row.Ms.end());
+        double sum = 0;
+        for (const double ms : row.Ms)
+            sum += ms;
+        std::printf("%2d free lines: %3d positions, finished in %3d (%5.1f%%); ms mean %.1f median %.1f max %.1f; "
+                    "lines dropped in %d (%.1f kept on average)",
+                    free, row.Positions, row.Finished, 100.0 * row.Finished / row.Positions, sum / row.Positions,
+                    row.Ms[row.Ms.size() / 2], row.Ms.back(), row.Filtered,
+                    row.Filtered ? static_cast<double>(row.Kept) / row.Filtered : 0.0);
+        if (row.Judged > 0)
+            std::printf("; an optimal line kept in %d of %d; a single line kept in %d, optimal in %d", row.KeptOptimal,
+                        row.Judged, row.Single, row.SingleOptimal);
+        std::printf("\n");
+    }
+    return 0;
+}
+
 struct Tally {
     int Positions = 0;
     int Kept = 0;
@@ -290,6 +404,11 @@ int main(int argc, char** argv)
     bool solveMove = false;
     bool loony = false;
     bool control = false;
+    bool filter = false;
+    int threads = 1;
+    double filterMs = 280;
+    int undraw = 0;
+    bool keep = false;
     int depth = 0;
     int maxFree = 1000;
     int onlyFree = 0;
@@ -312,6 +431,16 @@ int main(int argc, char** argv)
             loony = true;
         else if (arg == "--control")
             control = true;
+        else if (arg == "--filter")
+            filter = true;
+        else if (arg == "--threads" && i + 1 < argc)
+            threads = std::atoi(argv[++i]);
+        else if (arg == "--ms" && i + 1 < argc)
+            filterMs = std::atof(argv[++i]);
+        else if (arg == "--undraw" && i + 1 < argc)
+            undraw = std::atoi(argv[++i]);
+        else if (arg == "--keep")
+            keep = true;
         else if (arg == "--nimstring-root" || arg == "--no-nimstring-root")
             rootFilter = arg == "--nimstring-root";
         else if (arg == "--free" && i + 1 < argc)
@@ -321,7 +450,7 @@ int main(int argc, char** argv)
         else if (arg == "--seed" && i + 1 < argc)
             seed = std::strtoul(argv[++i], nullptr, 10);
         else {
-            std::fprintf(stderr, "usage: %s [--budget MS] [--set FILE] [--seed S] [--helpers N] [--free N] [--[no-]nimstring-root] | --solve[-move] [--max-free N] | --depth D | --loony | --control\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--budget MS] [--set FILE] [--seed S] [--helpers N] [--free N] [--[no-]nimstring-root] | --solve[-move] [--max-free N] | --depth D | --loony | --control | --filter [--threads N] [--ms M] [--undraw K [--keep]]\n", argv[0]);
             return 1;
         }
     }
@@ -338,6 +467,8 @@ int main(int argc, char** argv)
         return LoonyJudgement(set);
     if (control)
         return ControlJudgement(set);
+    if (filter)
+        return FilterReach(set, threads, filterMs, undraw, keep, seed);
     // The Expert plays with its root filter; the fixed-depth measure of the
     // evaluation goes without unless asked.
     if (depth > 0)

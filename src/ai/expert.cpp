@@ -1,6 +1,11 @@
 #include "ai/expert.h"
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 #include <algorithm>
+#include <thread>
 #include <vector>
 
 #include "ai/boardgraph.h"
@@ -10,9 +15,9 @@
 namespace tessary {
 
 namespace {
-// The root filter's Nimstring memo: 2^20 entries of 9 bytes, 17 on 7 x 7 and
-// 8 x 8 (fewer entries when the
-// caller asked for a smaller table, as the fuzz target does). At 40 free
+// The root filter's Nimstring memo: 2^20 entries of 16 bytes, 24 on 7 x 7 and
+// 8 x 8 (atomic words, shared by the filter's threads; fewer entries when
+// the caller asked for a smaller table, as the fuzz target does). At 40 free
 // lines on 6 x 6 a position takes about 230,000 on average.
 constexpr int RootNimstringMemoBits = 20;
 
@@ -132,6 +137,21 @@ std::optional<LineRef> ChooseExpertLine(const GameState& state, const ExpertBudg
                                         const UniformSource& random, ExpertMemory& memory)
 {
     return Choose(state, budget, random, &memory);
+}
+
+int DefaultExpertHelpers()
+{
+    // The cores this process may run on (a container or `taskset` may give
+    // it fewer than the machine has); 0 when the system does not say: one
+    // helper, as on two cores.
+    int cores = static_cast<int>(std::thread::hardware_concurrency());
+#ifdef __linux__
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        cores = CPU_COUNT(&set);
+#endif
+    return std::clamp(cores - 1, 1, 3);
 }
 
 int ExactValue(const GameState& state)

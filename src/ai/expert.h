@@ -48,7 +48,8 @@ public:
     // Threads that search beside the caller's on the same table while the
     // Expert thinks (0: none, the default, so that a test's clock alone
     // decides what the search sees). The game and the engine program use
-    // one: on two cores the Expert then reaches further in the same time.
+    // DefaultExpertHelpers(): on two cores the Expert then reaches further
+    // in the same time. The root filter solves on as many threads more.
     void SetHelpers(int count) { helpers_ = count; }
     int Helpers() const { return helpers_; }
     // Whether the search drops, near the end, the lines that lose the
@@ -73,6 +74,11 @@ private:
     std::unique_ptr<Nimstring> nimstring_;
     int nimstringGrid_ = 0;  // the board its memo is made for (0: none)
 };
+
+// The helper threads the game and the engine program give the Expert: every
+// core but one (left for the window and the rest of the desktop), at least
+// one, at most three (more was not measured).
+int DefaultExpertHelpers();
 
 // The same choice, on the table `memory` keeps from earlier moves.
 std::optional<LineRef> ChooseExpertLine(const GameState& state, const ExpertBudget& budget,

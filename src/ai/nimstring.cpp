@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <system_error>
+#include <thread>
 
 #include "ai/chains.h"
 
@@ -268,8 +272,13 @@ std::optional<bool> Nimstring::MoverWins(const BoxGraph& g, const Position& p, l
 }
 
 std::optional<std::vector<int>> Nimstring::WinningLines(const BoxGraph& g, const Position& p,
-                                                        const std::vector<int>& lines, long budget)
+                                                        const std::vector<int>& lines, long budget, int threads)
 {
+    if (threads > 1 && lines.size() > 1 && FitsWord(g.LineCount())) {
+        MoverWins(g, p, 0);  // makes the word solver for this board
+        return word_ ? WinningLinesOnThreads(*word_, g, p, lines, budget, threads)
+                     : WinningLinesOnThreads(*wide_, g, p, lines, budget, threads);
+    }
     const std::optional<bool> wins = MoverWins(g, p, budget);
     if (!wins || !*wins)
         return std::nullopt;
@@ -282,6 +291,108 @@ std::optional<std::vector<int>> Nimstring::WinningLines(const BoxGraph& g, const
         if (!next || *next == again)
             winning.push_back(line);
     }
+    return winning;
+}
+
+template <class Solver>
+std::optional<std::vector<int>> Nimstring::WinningLinesOnThreads(Solver& solver, const BoxGraph& g,
+                                                                 const Position& p, const std::vector<int>& lines,
+                                                                 long budget, int threads)
+{
+    // Every line's value is solved, the lines shared out one at a time
+    // among the threads, all on the one memo. The mover wins exactly when
+    // one of the lines does, so the root needs no solve of its own. A
+    // thread with no line left to start helps on the unfinished line with
+    // the fewest threads, trying its lines in the other order (what either
+    // finds is in the memo for both; the first answer ends the other's).
+    // Only this thread reads the caller's stop function (a clock need not
+    // be read from several threads); it tells the others through `halt`.
+    const std::size_t n = lines.size();
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> halt{false};
+    std::atomic<int> running{0};
+    std::vector<std::atomic<int>> result(n);   // 1 wins, 0 loses, -1 not known
+    std::vector<std::atomic<int>> onLine(n);  // threads solving the line
+    for (std::size_t i = 0; i < n; ++i)
+        result[i].store(-1);
+    const auto work = [&](Solver& s, const std::function<bool()>& stop) {
+        while (!halt.load(std::memory_order_relaxed)) {
+            std::size_t i = next.fetch_add(1);
+            bool helping = false;
+            if (i >= n) {
+                int fewest = threads + 1;
+                for (std::size_t j = 0; j < n; ++j) {
+                    const int on = onLine[j].load();
+                    if (result[j].load() < 0 && on > 0 && on < fewest) {
+                        fewest = on;
+                        i = j;
+                    }
+                }
+                if (i >= n)
+                    return;
+                helping = true;
+            }
+            onLine[i].fetch_add(1);
+            s.SetReversed(helping);
+            Position q = p;
+            const bool again = q.Draw(g, lines[i]) > 0;
+            const int w = s.MoverWins(Solver::FreeOf(q), budget,
+                                      [&stop, &r = result[i]] { return stop() || r.load(std::memory_order_relaxed) >= 0; });
+            onLine[i].fetch_sub(1);
+            if (w >= 0)
+                result[i].store((w == 1) == again ? 1 : 0);
+        }
+    };
+    const std::function<bool()> haltOnly = [&halt] { return halt.load(std::memory_order_relaxed); };
+    const std::function<bool()> mainStop = [this, &halt] {
+        if (halt.load(std::memory_order_relaxed))
+            return true;
+        if (stop_ && stop_()) {
+            halt.store(true, std::memory_order_relaxed);
+            return true;
+        }
+        return false;
+    };
+    std::vector<Solver> siblings;
+    siblings.reserve(static_cast<std::size_t>(threads - 1));
+    for (int i = 1; i < threads; ++i)
+        siblings.push_back(solver.Sibling());
+    std::vector<std::thread> pool;
+    for (Solver& s : siblings) {
+        try {
+            running.fetch_add(1);
+            pool.emplace_back([&work, &s, &haltOnly, &running] {
+                work(s, haltOnly);
+                running.fetch_sub(1);
+            });
+        } catch (const std::system_error&) {
+            running.fetch_sub(1);
+            break;  // no thread to be had: solve with those already running
+        }
+    }
+    work(solver, mainStop);
+    solver.SetReversed(false);
+    // The others may still be on their last lines: keep reading the clock
+    // for them.
+    while (running.load() > 0) {
+        if (!halt.load(std::memory_order_relaxed) && stop_ && stop_())
+            halt.store(true, std::memory_order_relaxed);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    for (std::thread& t : pool)
+        t.join();
+    for (const Solver& s : siblings)
+        made_ += s.EntriesMade();
+    bool anyWins = false;
+    std::vector<int> winning;
+    for (std::size_t i = 0; i < n; ++i) {
+        const int r = result[i].load();
+        anyWins = anyWins || r == 1;
+        if (r != 0)
+            winning.push_back(lines[i]);
+    }
+    if (!anyWins)
+        return std::nullopt;
     return winning;
 }
 

@@ -66,9 +66,12 @@ public:
     // with no limit, exactly the winning ones. A line whose answer the
     // solver gave up on (the budget counts per line, as in MoverWins, and
     // the stop function) is kept. Nothing when the mover's own win is not
-    // shown: then no line is known to be better than another.
+    // shown: then no line is known to be better than another. With
+    // `threads` above 1 on boards the word solvers take, the lines are
+    // solved on that many threads (the caller's among them) sharing the
+    // memo; the stop function is read on the caller's thread only.
     std::optional<std::vector<int>> WinningLines(const BoxGraph& g, const Position& p, const std::vector<int>& lines,
-                                                 long budget);
+                                                 long budget, int threads = 1);
 
     // The same on the general solver even where the board fits a machine
     // word (for tests: the two must agree).
@@ -85,6 +88,9 @@ public:
     static bool FitsWord(int lineCount);
 
 private:
+    template <class Solver>
+    std::optional<std::vector<int>> WinningLinesOnThreads(Solver& solver, const BoxGraph& g, const Position& p,
+                                                          const std::vector<int>& lines, long budget, int threads);
     // 1 win, 0 loss, -1 gave up; `hash` the free lines' signature.
     int Wins(const BoxGraph& g, Position& p, std::uint64_t hash);
     // Groups of free lines that share no box (the border is no box): separate

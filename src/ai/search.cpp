@@ -804,24 +804,45 @@ SearchOutcome Searcher::Choose(const std::function<double()>& uniform)
         out.Depth = 0;
         return out;
     }
+    // The filter runs first, on every thread the search may use (the
+    // helpers start after it): where it has work, it is what decides most.
+    std::vector<int> all;
+    const auto [filterFrom, filterTo] = NimstringRootLines(g_.GridSize());
+    if (rootNimstring_ && now_ && p_.FreeCount >= filterFrom && p_.FreeCount <= filterTo) {
+        // Where the exact search rarely finishes, who gets control decides
+        // most: a line that gives it away is not searched (the exact search
+        // still tries every line).
+        all = moves;
+        moves = NimstringWinning(moves, now_() + (deadline_ - now_()) * NimstringRootShare);
+        out.Line = moves.front();
+        // A single line kept, where no exact search would look at the
+        // others: the deepening could only confirm it, so it is played now.
+        // (With fewer free lines the exact search may still find a line
+        // worth more that gives control away.)
+        if (moves.size() == 1 && all.size() > 1 && p_.FreeCount > ExactFirstLines) {
+            out.Depth = 0;
+            return out;
+        }
+    }
     if (helpers_ <= 0 || !now_)
-        return ChooseAlone(moves);
+        return ChooseAlone(moves, all);
 
     std::atomic<bool> stop{false};
     std::vector<SearchOutcome> helped(static_cast<std::size_t>(helpers_));
     std::vector<std::thread> threads;
     const Position root = p_;
+    const std::vector<int> helperMoves = all.empty() ? moves : all;
     for (int i = 0; i < helpers_; ++i) {
         try {
-            threads.emplace_back([this, i, &root, &stop, &helped, moves] {
+            threads.emplace_back([this, i, &root, &stop, &helped, &helperMoves] {
                 Searcher helper(g_, root, stop, *table_, generation_);
-                helper.RunHelper(i, moves, helped[static_cast<std::size_t>(i)]);
+                helper.RunHelper(i, helperMoves, helped[static_cast<std::size_t>(i)]);
             });
         } catch (const std::system_error&) {
             break;  // no thread to be had: search with those already running
         }
     }
-    out = ChooseAlone(moves);
+    out = ChooseAlone(moves, all);
     stop.store(true, std::memory_order_relaxed);
     for (std::thread& t : threads)
         t.join();
@@ -852,27 +873,18 @@ std::vector<int> Searcher::NimstringWinning(const std::vector<int>& moves, doubl
     rootNimstring_->SetStop([this, deadline] {
         return (stop_ && stop_->load(std::memory_order_relaxed)) || (now_ && now_() >= deadline);
     });
-    const std::optional<std::vector<int>> winning = rootNimstring_->WinningLines(g_, p_, moves, -1);
+    const int threads = now_ && !stop_ ? 1 + std::max(helpers_, 0) : 1;
+    const std::optional<std::vector<int>> winning = rootNimstring_->WinningLines(g_, p_, moves, -1, threads);
     rootNimstring_->SetStop({});
     // (Never an empty list: the lines given may leave out the winning one
     // when an equal line stands for it.)
     return winning && !winning->empty() ? *winning : moves;
 }
 
-SearchOutcome Searcher::ChooseAlone(std::vector<int>& moves)
+SearchOutcome Searcher::ChooseAlone(std::vector<int>& moves, const std::vector<int>& all)
 {
     SearchOutcome out;
     out.Line = moves.front();
-    std::vector<int> all;
-    const auto [filterFrom, filterTo] = NimstringRootLines(g_.GridSize());
-    if (rootNimstring_ && now_ && p_.FreeCount >= filterFrom && p_.FreeCount <= filterTo) {
-        // Where the exact search rarely finishes, who gets control decides
-        // most: a line that gives it away is not searched (the exact search
-        // below still tries every line).
-        all = moves;
-        moves = NimstringWinning(moves, now_() + (deadline_ - now_()) * NimstringRootShare);
-        out.Line = moves.front();
-    }
     if (p_.FreeCount <= ExactFirstLines) {
         // Near the end an unlimited search often finishes sooner than the
         // deepening would: try it with part of the time. What it leaves in

@@ -168,7 +168,8 @@ public:
     // A Nimstring solver kept from move to move (its memo is what makes it
     // fast enough): before deepening, Choose keeps only the root's lines
     // that win the Nimstring game when the mover wins it, if the solver
-    // proves that within its share of the clock. Only on boards the word
+    // proves that within its share of the clock (on the main thread and
+    // as many more as there are helpers, before these start). Only on boards the word
     // solvers take (8 x 8 and smaller), and only when the search does not
     // finish exactly first. Null (the default): every line is searched.
     void SetRootNimstring(Nimstring* nimstring) { rootNimstring_ = nimstring; }
@@ -179,7 +180,9 @@ private:
     Searcher(const BoxGraph& graph, const Position& root, const std::atomic<bool>& stop, SearchTable& table,
              std::uint8_t generation);
     void RunHelper(int index, std::vector<int> moves, SearchOutcome& out);
-    SearchOutcome ChooseAlone(std::vector<int>& moves);
+    // Deepens `moves`; `all` (when not empty) holds every root line, the
+    // exact search's, where the root filter dropped some from `moves`.
+    SearchOutcome ChooseAlone(std::vector<int>& moves, const std::vector<int>& all);
     // The lines of `moves` that keep the Nimstring game won, when the mover
     // wins it and the solver says so by `deadline`; else `moves` as given.
     std::vector<int> NimstringWinning(const std::vector<int>& moves, double deadline);

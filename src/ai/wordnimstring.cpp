@@ -31,6 +31,24 @@ std::uint64_t Mix(WideWord key)
     return (static_cast<std::uint64_t>(key) ^ static_cast<std::uint64_t>(key >> 64) * 0xC2B2AE3D27D4EB4FULL)
         * 0x9E3779B97F4A7C15ULL;
 }
+
+// The check word's hash of a key (its low byte left for the value). The
+// bucket comes from Mix's top bits, so this one is another mix; never zero
+// above the low byte, so an empty slot (all zero) matches no key.
+std::uint64_t CheckOf(std::uint64_t key)
+{
+    return (((key ^ (key >> 29)) * 0xBF58476D1CE4E5B9ULL) | 0x100) & ~std::uint64_t{0xFF};
+}
+std::uint64_t CheckOf(WideWord key)
+{
+    return CheckOf(static_cast<std::uint64_t>(static_cast<std::uint64_t>(key) ^ static_cast<std::uint64_t>(key >> 64) * 0x94D049BB133111EBULL));
+}
+
+template <class Word>
+std::uint64_t KeyWord(Word key, int i)
+{
+    return static_cast<std::uint64_t>(key >> (64 * i));
+}
 }  // namespace
 
 template <class Word>
@@ -52,6 +70,18 @@ BasicWordNimstring<Word>::BasicWordNimstring(const BoxGraph& g, int memoBits)
 }
 
 template <class Word>
+BasicWordNimstring<Word> BasicWordNimstring<Word>::Sibling()
+{
+    if (!memo_)
+        memo_ = std::make_shared<Memo>(std::size_t{1} << memoBits_);
+    BasicWordNimstring sibling = *this;
+    sibling.made_ = 0;
+    sibling.budget_ = -1;
+    sibling.stop_ = nullptr;
+    return sibling;
+}
+
+template <class Word>
 Word BasicWordNimstring<Word>::FreeOf(const Position& p)
 {
     Word free = 0;
@@ -70,10 +100,8 @@ int BasicWordNimstring<Word>::Across(int line, int box) const
 template <class Word>
 int BasicWordNimstring<Word>::MoverWins(Word free, long budget, const std::function<bool()>& stop)
 {
-    if (keys_.empty()) {
-        keys_.assign(std::size_t{1} << memoBits_, 0);
-        values_.assign(std::size_t{1} << memoBits_, Empty);
-    }
+    if (!memo_)
+        memo_ = std::make_shared<Memo>(std::size_t{1} << memoBits_);
     budget_ = budget;
     stop_ = stop ? &stop : nullptr;
     // Boxes already on offer are the mover's to take first.
@@ -227,12 +255,15 @@ int BasicWordNimstring<Word>::Wins(Word free, int heap)
     Word children[MaxLines];
     int count = 0;
     for (const Word group : {free & ~unsafe, unsafe}) {
+        const int first = count;
         for (Word rest = group; rest; rest &= rest - 1) {
             const int line = Lowest(rest);
             Word child = free & ~Bit<Word>(line);
             if (TakeOffers(child, line))  // else loony: the taker wins
                 children[count++] = child;
         }
+        if (reversed_)
+            std::reverse(children + first, children + count);
     }
     // A child already known lost wins at once, before any is searched.
     for (int i = 0; i < count; ++i) {
@@ -296,8 +327,14 @@ int BasicWordNimstring<Word>::Grundy(Word part)
     // The mex over every move that is not loony; a handout counts as the
     // position after the taker has taken it (the taker then moves).
     std::uint64_t seen = 0;
-    for (Word rest = part; rest; rest &= rest - 1) {
-        const int line = Lowest(rest);
+    int lines[MaxLines];
+    int count = 0;
+    for (Word rest = part; rest; rest &= rest - 1)
+        lines[count++] = Lowest(rest);
+    if (reversed_)
+        std::reverse(lines, lines + count);
+    for (int i = 0; i < count; ++i) {
+        const int line = lines[i];
         Word child = part & ~Bit<Word>(line);
         if (!TakeOffers(child, line))
             continue;
@@ -328,9 +365,20 @@ template <class Word>
 std::uint8_t BasicWordNimstring<Word>::Probe(Word key) const
 {
     const std::size_t bucket = BucketOf(key);
-    for (std::size_t i = bucket; i < bucket + BucketSize; ++i)
-        if (keys_[i] == key)
-            return values_[i];
+    const std::uint64_t check = CheckOf(key);
+    for (std::size_t i = bucket; i < bucket + BucketSize; ++i) {
+        const Slot& s = memo_->Slots[i];
+        bool same = true;
+        for (int k = 0; k < KeyWords; ++k)
+            same = same && s.Key[static_cast<std::size_t>(k)].load(std::memory_order_relaxed) == KeyWord(key, k);
+        if (!same)
+            continue;
+        // Read after the key: a slot another thread rewrote meanwhile
+        // fails the check.
+        const std::uint64_t c = s.Check.load(std::memory_order_relaxed);
+        if ((c & ~std::uint64_t{0xFF}) == check)
+            return static_cast<std::uint8_t>(c);
+    }
     return Empty;
 }
 
@@ -341,15 +389,22 @@ void BasicWordNimstring<Word>::Store(Word key, std::uint8_t value)
     // the memo goes on with what it can keep (clearing it all threw away
     // the work of every call before).
     const std::size_t bucket = BucketOf(key);
+    const std::uint64_t check = CheckOf(key);
     std::size_t slot = bucket + (made_ & (BucketSize - 1));
     for (std::size_t i = bucket; i < bucket + BucketSize; ++i) {
-        if (keys_[i] == key || values_[i] == Empty) {
+        const Slot& s = memo_->Slots[i];
+        const std::uint64_t c = s.Check.load(std::memory_order_relaxed);
+        if (c == 0 || ((c & ~std::uint64_t{0xFF}) == check && s.Key[0].load(std::memory_order_relaxed) == KeyWord(key, 0))) {
             slot = i;
             break;
         }
     }
-    keys_[slot] = key;
-    values_[slot] = value;
+    // A reader that meets the new key with the old check word (or the
+    // other way round) finds no match: a miss, never a wrong value.
+    Slot& s = memo_->Slots[slot];
+    for (int k = 0; k < KeyWords; ++k)
+        s.Key[static_cast<std::size_t>(k)].store(KeyWord(key, k), std::memory_order_relaxed);
+    s.Check.store(check | value, std::memory_order_relaxed);
     ++made_;
 }
 

@@ -13,9 +13,12 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "ai/boardgraph.h"
@@ -31,10 +34,16 @@ public:
     static constexpr int MaxLines = static_cast<int>(8 * sizeof(Word)) - 4;
 
     // `g` must have at most MaxLines lines. The memo holds up to
-    // 2^memoBits entries (9 bytes each, 17 with 128-bit words), is made on first use and kept
-    // from call to call; when a bucket of it is full, a new entry replaces
-    // an old one.
+    // 2^memoBits entries (16 bytes each, 24 with 128-bit words), is made on
+    // first use and kept from call to call; when a bucket of it is full, a
+    // new entry replaces an old one.
     explicit BasicWordNimstring(const BoxGraph& g, int memoBits = 18);
+
+    // A solver for the same board on the same memo, for another thread:
+    // the memo's slots are atomic words checked against their key, so two
+    // solvers may read and write it at once (a slot torn by two writers
+    // reads as a miss). Its own counts and budget start from nothing.
+    BasicWordNimstring Sibling();
 
     // The free lines of `p` as a word.
     static Word FreeOf(const Position& p);
@@ -46,6 +55,11 @@ public:
     int MoverWins(Word free, long budget, const std::function<bool()>& stop = {});
 
     std::uint64_t EntriesMade() const { return made_; }
+
+    // Tries the lines in the other order (a solver helping another on the
+    // same position and memo then works on other parts of it first). The
+    // answers are the same either way.
+    void SetReversed(bool reversed) { reversed_ = reversed; }
 
 private:
     static constexpr std::uint8_t Empty = 0xFF;
@@ -92,10 +106,37 @@ private:
     std::vector<Word> touching_;             // per line, the lines that share a box with it
 
     int memoBits_;
-    std::vector<Word> keys_;
-    std::vector<std::uint8_t> values_;
+    // A slot: the key's words, then a check word (the value in its low
+    // byte, a hash of the key above), all written and read one at a time.
+    static constexpr int KeyWords = sizeof(Word) / sizeof(std::uint64_t);
+    struct Slot {
+        std::array<std::atomic<std::uint64_t>, KeyWords> Key;
+        std::atomic<std::uint64_t> Check;
+    };
+    // On cache lines: a bucket of four 64-bit slots is exactly one.
+    struct Memo {
+        static constexpr std::align_val_t Alignment{64};
+        explicit Memo(std::size_t size)
+            : Slots(static_cast<Slot*>(::operator new[](size * sizeof(Slot), Alignment))), Size(size)
+        {
+            for (std::size_t i = 0; i < size; ++i)
+                new (&Slots[i]) Slot{};  // all zero: empty, and the pages faulted in now
+        }
+        ~Memo()
+        {
+            for (std::size_t i = 0; i < Size; ++i)
+                Slots[i].~Slot();
+            ::operator delete[](Slots, Alignment);
+        }
+        Memo(const Memo&) = delete;
+        Memo& operator=(const Memo&) = delete;
+        Slot* Slots;
+        std::size_t Size;
+    };
+    std::shared_ptr<Memo> memo_;
 
     long budget_ = -1;
+    bool reversed_ = false;
     std::uint64_t made_ = 0;
     const std::function<bool()>* stop_ = nullptr;  // the running call's
 };

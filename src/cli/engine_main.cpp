@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ai/expert.h"
 #include "cli/engine_session.h"
 
 namespace {
@@ -35,12 +36,12 @@ bool ReadLine(std::string& line, bool& tooLong)
 int main()
 {
     const auto start = std::chrono::steady_clock::now();
-    // One helper thread: the Expert thinks on both cores, as in the game.
+    // Helper threads: the Expert thinks on the other cores, as in the game.
     tessary::EngineSession session(
         [start] {
             return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         },
-        350, 20, 1);
+        350, 20, tessary::DefaultExpertHelpers());
     std::string line;
     bool tooLong = false;
     while (ReadLine(line, tooLong)) {

@@ -67,8 +67,8 @@ struct App {
     // Expert's first move; see ExpertLine).
     std::unique_ptr<ExpertMemory> ExpertMind;
     // Threads that search beside the Expert's own while it thinks. The
-    // program uses one; tests keep none, so that their stepping clock alone
-    // decides what the Expert sees.
+    // program uses DefaultExpertHelpers() (one on two cores); tests keep
+    // none, so that their stepping clock alone decides what the Expert sees.
     int ExpertHelpers = 0;
     Platform& Sys;
     std::filesystem::path WorkDir;

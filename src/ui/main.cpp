@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <cstring>
 
+#include "ai/expert.h"
 #include "game/app.h"
 #include "game/review.h"
 #include "ui/frmmain.h"
@@ -63,7 +64,7 @@ int main(int argc, char* argv[])
     tessary::RealPlatform platform;
     tessary::App app(platform);
     app.UseHomeRouter = true;
-    app.ExpertHelpers = 1;  // the second core thinks with the Expert
+    app.ExpertHelpers = tessary::DefaultExpertHelpers();  // the other cores think with the Expert
 
     auto splash = std::make_unique<frmSplash>();
     splash->show();

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "ai/boardgraph.h"
 #include "ai/nimstring.h"
+#include "ai/wordnimstring.h"
 #include "boards.h"
 
 using namespace tessary;
@@ -173,19 +175,24 @@ private slots:
     // The lines the search keeps at its root: exactly those after which
     // the player who drew them still wins by the brute force, and none
     // when the position itself is lost; on a budget too small for some
-    // lines, those are kept too, and no winning line is dropped.
+    // lines, those are kept too, and no winning line is dropped. The same
+    // on one thread and on three sharing the memo (the 64- and 128-bit
+    // word solvers).
     void winningLinesAgainstBruteForce()
     {
         int partial = 0;
-        for (const auto& [size, free] : {std::pair{4, 16}, std::pair{5, 17}}) {
+        for (const auto& [threads, size, free] :
+             {std::tuple{1, 4, 16}, std::tuple{1, 5, 17}, std::tuple{1, 7, 18}, std::tuple{3, 4, 16},
+              std::tuple{3, 5, 17}, std::tuple{3, 7, 18}}) {
             Nimstring nimstring;
             for (unsigned seed = 1; seed <= 12; ++seed) {
                 const BoxGraph g(size);
                 const Position p = PositionOf(g, SampledPosition(size, seed, free));
                 std::vector<int> lines;
                 p.Free.ForEach([&](int line) { lines.push_back(line); });
-                const std::optional<std::vector<int>> winning = nimstring.WinningLines(g, p, lines, -1);
-                const QString where = QString("size %1, %2 free, seed %3").arg(size).arg(free).arg(seed);
+                const std::optional<std::vector<int>> winning = nimstring.WinningLines(g, p, lines, -1, threads);
+                const QString where =
+                    QString("size %1, %2 free, seed %3, %4 threads").arg(size).arg(free).arg(seed).arg(threads);
                 if (!BruteNimstring(g, p).MoverWins()) {
                     QVERIFY2(!winning.has_value(), qPrintable(where));
                     continue;
@@ -201,7 +208,7 @@ private slots:
                 QVERIFY2(*winning == expected, qPrintable(where));
                 // On a small budget, a line is dropped only if it loses.
                 Nimstring small;
-                if (const auto some = small.WinningLines(g, p, lines, 40)) {
+                if (const auto some = small.WinningLines(g, p, lines, 40, threads)) {
                     QVERIFY2(std::includes(some->begin(), some->end(), expected.begin(), expected.end()),
                              qPrintable(where));
                     partial += some->size() > expected.size() ? 1 : 0;
@@ -209,6 +216,20 @@ private slots:
             }
         }
         QVERIFY(partial > 0);  // the small budget did leave some lines unknown
+    }
+
+    // Two solvers on one memo: what one has solved, the other finds there
+    // without a new entry.
+    void siblingsShareTheMemo()
+    {
+        const BoxGraph g(5);
+        const Position p = PositionOf(g, SampledPosition(5, 3, 24));
+        WordNimstring first(g, 16);
+        WordNimstring second = first.Sibling();
+        const int wins = first.MoverWins(WordNimstring::FreeOf(p), -1);
+        QVERIFY(wins >= 0 && first.EntriesMade() > 0);
+        QCOMPARE(second.MoverWins(WordNimstring::FreeOf(p), -1), wins);
+        QCOMPARE(second.EntriesMade(), std::uint64_t{0});
     }
 
     void moverWinsGivesUpOnItsBudget()
