@@ -4,7 +4,8 @@
 // Prints A's score (a draw counts half) with a 95% interval.
 //
 //   engine_match --a CMD [--b CMD] [--size N] [--games N] [--time MS] [--time-b MS]
-//                [--level-a KEY] [--level-b KEY] [--jobs J] [--pin K] [--seed S] [--record FILE]
+//                [--level-a KEY] [--level-b KEY] [--jobs J] [--pin K [--first-core C]] [--seed S]
+//                [--record FILE]
 //
 // CMD is a program and its arguments, split on blanks (--b defaults to
 // --a). --games is made even; --time is each engine's time a move (default
@@ -12,7 +13,8 @@
 // expert. --jobs plays that many games at once, each with its own two
 // engines; --pin K runs job j's engines on cores jK to jK+K-1 only, so that
 // each game has K cores as a K-core machine would (both engines of a game
-// share them; they never think at once). --record appends every game A
+// share them; they never think at once), counting from core C (default 0).
+// --record appends every game A
 // does not win to FILE as tessary-engine commands.
 #include <sched.h>
 #include <signal.h>
@@ -48,6 +50,7 @@ struct Options {
     std::string LevelB = "expert";
     int Jobs = 1;
     int Pin = 0;
+    int FirstCore = 0;
     unsigned long Seed = 1;
     std::string Record;
 };
@@ -210,7 +213,7 @@ int Run(const Options& o)
     bool failed = false;
     auto job = [&](int index) {
         try {
-            const int first = o.Pin > 0 ? index * o.Pin : 0;
+            const int first = o.Pin > 0 ? o.FirstCore + index * o.Pin : 0;
             Engine a(o.A, first, o.Pin);
             Engine b(o.B.empty() ? o.A : o.B, first, o.Pin);
             for (int g; (g = next.fetch_add(1)) < o.Games;) {
@@ -287,6 +290,8 @@ int main(int argc, char** argv)
             o.Jobs = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--pin" && value)
             o.Pin = std::max(0, std::atoi(argv[++i]));
+        else if (arg == "--first-core" && value)
+            o.FirstCore = std::max(0, std::atoi(argv[++i]));
         else if (arg == "--seed" && value)
             o.Seed = std::strtoul(argv[++i], nullptr, 10);
         else if (arg == "--record" && value)
@@ -294,7 +299,7 @@ int main(int argc, char** argv)
         else {
             std::fprintf(stderr,
                          "usage: engine_match --a CMD [--b CMD] [--size N] [--games N] [--time MS] [--time-b MS]"
-                         " [--level-a KEY] [--level-b KEY] [--jobs J] [--pin K] [--seed S] [--record FILE]\n");
+                         " [--level-a KEY] [--level-b KEY] [--jobs J] [--pin K [--first-core C]] [--seed S] [--record FILE]\n");
             return 2;
         }
     }
