@@ -35,10 +35,10 @@ constexpr std::array<LevelInfo, 11> LevelList{{
      "run out."},
     {ComputerLevel::Strategist, "strategist", "Strategist", "Strategist", 1630,
      "Knows the whole theory (the long-chain rule, the value of every endgame of chains and loops, when "
-     "control is worth keeping) but looks at only about 250 positions a move on 6 x 6, fewer on bigger "
+     "control is worth keeping) but looks at only about 270 positions a move on 6 x 6, fewer on bigger "
      "boards: it sees the fight for control a line or two ahead."},
     {ComputerLevel::Thinker, "thinker", "Thinker", "Thinker", 1860,
-     "Knows what the Strategist knows and looks half as far again: about 370 positions a move on "
+     "Knows what the Strategist knows and looks half as far again: about 400 positions a move on "
      "6 x 6."},
     {ComputerLevel::Planner, "planner", "Planner", "Planner", 2040,
      "Knows what the Strategist knows and looks at about 800 positions a move on 6 x 6: it finds the "
@@ -273,7 +273,7 @@ std::optional<LineRef> SearchLevelLine(const GameState& state, double ticks, con
 double TicksOf(ComputerLevel level, int gridSize)
 {
     // Strategist, Thinker, Planner, Master, Challenger.
-    constexpr std::array<double, 5> SmallBoards{15, 23, 52, 400, 2000};
+    constexpr std::array<double, 5> SmallBoards{17, 25, 52, 400, 2000};
     constexpr std::array<double, 5> EightByEight{9, 14, 22, 43, 335};
     const auto step = static_cast<std::size_t>(static_cast<int>(level) - static_cast<int>(ComputerLevel::Strategist));
     const double ticks = (gridSize < 8 ? SmallBoards : EightByEight)[std::min<std::size_t>(step, 4)];

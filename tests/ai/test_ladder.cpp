@@ -301,15 +301,15 @@ private slots:
             "+-+-+ + +",
         };
         QTest::newRow("thinker over strategist") << ComputerLevel::Thinker << std::vector<std::string>{
+            "+ + + + +",
+            "| | |   |",
             "+ + + +-+",
-            "  |      ",
+            "|   | |  ",
             "+-+-+ + +",
-            "    | |  ",
-            "+-+ + +-+",
-            "    |    ",
+            "| |   | |",
+            "+-+ + + +",
+            "|     | |",
             "+ +-+-+ +",
-            "  | |   |",
-            "+-+-+ +-+",
         };
         QTest::newRow("planner over thinker") << ComputerLevel::Planner << std::vector<std::string>{
             "+ + + +-+",
