@@ -19,7 +19,7 @@
 #include "ai/boardgraph.h"
 #include "ai/ladder.h"
 #include "ai/search.h"
-#include "boards.h"
+#include "ai/boards.h"
 
 using namespace tessary;
 using namespace tessary::test;

@@ -33,23 +33,23 @@ constexpr std::array<LevelInfo, 11> LevelList{{
      "is still to come, and gives two boxes so that they cannot be declined. It takes all four of an "
      "opened loop, and it does not count chains, so it cannot fight for control before the safe lines "
      "run out."},
-    {ComputerLevel::Strategist, "strategist", "Strategist", "Strategist", 1630,
+    {ComputerLevel::Strategist, "strategist", "Strategist", "Strategist", 1590,
      "Knows the whole theory (the long-chain rule, the value of every endgame of chains and loops, when "
      "control is worth keeping) but looks at only about 270 positions a move on 6 x 6, fewer on bigger "
      "boards: it sees the fight for control a line or two ahead."},
-    {ComputerLevel::Thinker, "thinker", "Thinker", "Thinker", 1860,
+    {ComputerLevel::Thinker, "thinker", "Thinker", "Thinker", 1750,
      "Knows what the Strategist knows and looks half as far again: about 400 positions a move on "
      "6 x 6."},
-    {ComputerLevel::Planner, "planner", "Planner", "Planner", 2040,
+    {ComputerLevel::Planner, "planner", "Planner", "Planner", 1920,
      "Knows what the Strategist knows and looks at about 800 positions a move on 6 x 6: it finds the "
      "simpler sacrifices that win control."},
-    {ComputerLevel::Master, "master", "Master", "Master", 2250,
+    {ComputerLevel::Master, "master", "Master", "Master", 2140,
      "Searches the fight for control several lines ahead, about 6,000 positions a move on 6 x 6 (700 "
      "on 8 x 8): it misses only the deeper sacrifices."},
-    {ComputerLevel::Challenger, "challenger", "Challenger", "Challenger", 2490,
+    {ComputerLevel::Challenger, "challenger", "Challenger", "Challenger", 2360,
      "Searches like the Expert with a small part of its work: about 30,000 positions a move on 6 x 6, "
      "5,000 on 8 x 8."},
-    {ComputerLevel::Expert, "expert", "Expert", "Expert", 2750,
+    {ComputerLevel::Expert, "expert", "Expert", "Expert", 2610,
      "The game's theory searched as deep as it can in about a third of a second: chains, loops, the "
      "fight for control and exact play of every endgame it can reach."},
 }};
