@@ -33,24 +33,6 @@ LineRef LevelLine(ComputerLevel level, const GameState& s, unsigned seed)
                             [&rng] { return std::uniform_real_distribution<double>(0, 1)(rng); }, memory);
 }
 
-std::set<int> OptimalLines(const GameState& s)
-{
-    const BoxGraph g(s.GridSize);
-    const Position p = PositionOf(g, s);
-    Searcher searcher(g, p, {}, 0);
-    std::vector<std::pair<int, int>> values;
-    int best = -1000;
-    p.Free.ForEach([&](int line) {
-        values.emplace_back(line, searcher.ExactValueOf(line));
-        best = std::max(best, values.back().second);
-    });
-    std::set<int> optimal;
-    for (const auto& [line, value] : values)
-        if (value == best)
-            optimal.insert(line);
-    return optimal;
-}
-
 std::vector<std::string> BoardText(const GameState& s)
 {
     const int n = s.GridSize;

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "ai/boardgraph.h"
 #include "ai/computerplayer.h"
+#include "ai/search.h"
 #include "engine/board.h"
 
 namespace tessary::test {
@@ -73,6 +76,26 @@ inline GameState SafeLinesUntilNone(int gridSize, unsigned seed)
             return s;
         LineFlag(s, *ChooseLine(lists, std::uniform_real_distribution<double>(0, 1)(rng))) = True;
     }
+}
+
+// The free lines (indices on the board's graph) worth the most, by the
+// exact solver.
+inline std::set<int> OptimalLines(const GameState& s)
+{
+    const BoxGraph g(s.GridSize);
+    const Position p = PositionOf(g, s);
+    Searcher searcher(g, p, {}, 0);
+    std::vector<std::pair<int, int>> values;
+    int best = -1000;
+    p.Free.ForEach([&](int line) {
+        values.emplace_back(line, searcher.ExactValueOf(line));
+        best = std::max(best, values.back().second);
+    });
+    std::set<int> optimal;
+    for (const auto& [line, value] : values)
+        if (value == best)
+            optimal.insert(line);
+    return optimal;
 }
 
 }  // namespace tessary::test

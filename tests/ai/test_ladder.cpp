@@ -61,25 +61,6 @@ int HandedOver(const GameState& s, const LineRef& line)
     return boxes;
 }
 
-// The optimal lines, by the exact solver.
-std::set<int> OptimalLines(const GameState& s)
-{
-    const BoxGraph g(s.GridSize);
-    const Position p = PositionOf(g, s);
-    Searcher searcher(g, p, {}, 0);
-    std::vector<std::pair<int, int>> values;
-    int best = -1000;
-    p.Free.ForEach([&](int line) {
-        values.emplace_back(line, searcher.ExactValueOf(line));
-        best = std::max(best, values.back().second);
-    });
-    std::set<int> optimal;
-    for (const auto& [line, value] : values)
-        if (value == best)
-            optimal.insert(line);
-    return optimal;
-}
-
 // A 4-loop in the top-left corner, a 3-chain down the right column, and a
 // single box in the bottom-left corner; no safe line.
 const std::vector<std::string> LoopChainAndBox{
