@@ -8,6 +8,7 @@
 #include "ai/boardgraph.h"
 #include "ai/chains.h"
 #include "ai/computerplayer.h"
+#include "text/translatable.h"
 
 namespace tessary {
 
@@ -16,42 +17,53 @@ namespace {
 // Ratings from bench/ladder_calibration (6 x 6 and 8 x 8 together,
 // --games 6:400,8:200 --seed 10), rounded to tens.
 constexpr std::array<LevelInfo, 11> LevelList{{
-    {ComputerLevel::Beginner, "beginner", "Beginner", "Beginner", 840,
+    {ComputerLevel::Beginner, "beginner", QT_TRANSLATE_NOOP("Ladder", "Beginner"), "Beginner", 840,
+     QT_TRANSLATE_NOOP("Ladder",
      "Plays like Standard, but now and then it overlooks a box it could take, as a first-time player "
-     "does."},
-    {ComputerLevel::Standard, "standard", "Standard", "Computer", 1000,
+     "does.")},
+    {ComputerLevel::Standard, "standard", QT_TRANSLATE_NOOP("Ladder", "Standard"), "Computer", 1000,
+     QT_TRANSLATE_NOOP("Ladder",
      "Always takes a box it can and never draws a third side while another line is safe; when every "
-     "line gives something away it draws any of them, even one that hands over a long chain."},
-    {ComputerLevel::Novice, "novice", "Novice", "Novice", 1130,
+     "line gives something away it draws any of them, even one that hands over a long chain.")},
+    {ComputerLevel::Novice, "novice", QT_TRANSLATE_NOOP("Ladder", "Novice"), "Novice", 1130,
+     QT_TRANSLATE_NOOP("Ladder",
      "Like Standard, but when every line gives something away it gives a single box if it can. It "
-     "cannot tell two boxes from a long chain, and it takes every box on offer."},
-    {ComputerLevel::Careful, "careful", "Careful", "Careful", 1300,
+     "cannot tell two boxes from a long chain, and it takes every box on offer.")},
+    {ComputerLevel::Careful, "careful", QT_TRANSLATE_NOOP("Ladder", "Careful"), "Careful", 1300,
+     QT_TRANSLATE_NOOP("Ladder",
      "Like the Novice, and it gives two boxes rather than a long chain. It does not tell one long "
-     "chain from another, and it takes every box on offer, so it never keeps control."},
-    {ComputerLevel::Tactician, "tactician", "Tactician", "Tactician", 1430,
+     "chain from another, and it takes every box on offer, so it never keeps control.")},
+    {ComputerLevel::Tactician, "tactician", QT_TRANSLATE_NOOP("Ladder", "Tactician"), "Tactician", 1430,
+     QT_TRANSLATE_NOOP("Ladder",
      "Like Careful, and it keeps control: it declines the last two boxes of a chain while a long chain "
      "is still to come, and gives two boxes so that they cannot be declined. It takes all four of an "
      "opened loop, and it does not count chains, so it cannot fight for control before the safe lines "
-     "run out."},
-    {ComputerLevel::Strategist, "strategist", "Strategist", "Strategist", 1590,
+     "run out.")},
+    {ComputerLevel::Strategist, "strategist", QT_TRANSLATE_NOOP("Ladder", "Strategist"), "Strategist", 1590,
+     QT_TRANSLATE_NOOP("Ladder",
      "Knows the whole theory (the long-chain rule, the value of every endgame of chains and loops, when "
      "control is worth keeping) but looks at only about 270 positions a move on 6 x 6, fewer on bigger "
-     "boards: it sees the fight for control a line or two ahead."},
-    {ComputerLevel::Thinker, "thinker", "Thinker", "Thinker", 1750,
+     "boards: it sees the fight for control a line or two ahead.")},
+    {ComputerLevel::Thinker, "thinker", QT_TRANSLATE_NOOP("Ladder", "Thinker"), "Thinker", 1750,
+     QT_TRANSLATE_NOOP("Ladder",
      "Knows what the Strategist knows and looks half as far again: about 400 positions a move on "
-     "6 x 6."},
-    {ComputerLevel::Planner, "planner", "Planner", "Planner", 1920,
+     "6 x 6.")},
+    {ComputerLevel::Planner, "planner", QT_TRANSLATE_NOOP("Ladder", "Planner"), "Planner", 1920,
+     QT_TRANSLATE_NOOP("Ladder",
      "Knows what the Strategist knows and looks at about 800 positions a move on 6 x 6: it finds the "
-     "simpler sacrifices that win control."},
-    {ComputerLevel::Master, "master", "Master", "Master", 2140,
+     "simpler sacrifices that win control.")},
+    {ComputerLevel::Master, "master", QT_TRANSLATE_NOOP("Ladder", "Master"), "Master", 2140,
+     QT_TRANSLATE_NOOP("Ladder",
      "Searches the fight for control several lines ahead, about 6,000 positions a move on 6 x 6 (700 "
-     "on 8 x 8): it misses only the deeper sacrifices."},
-    {ComputerLevel::Challenger, "challenger", "Challenger", "Challenger", 2360,
+     "on 8 x 8): it misses only the deeper sacrifices.")},
+    {ComputerLevel::Challenger, "challenger", QT_TRANSLATE_NOOP("Ladder", "Challenger"), "Challenger", 2360,
+     QT_TRANSLATE_NOOP("Ladder",
      "Searches like the Expert with a small part of its work: about 30,000 positions a move on 6 x 6, "
-     "5,000 on 8 x 8."},
-    {ComputerLevel::Expert, "expert", "Expert", "Expert", 2610,
+     "5,000 on 8 x 8.")},
+    {ComputerLevel::Expert, "expert", QT_TRANSLATE_NOOP("Ladder", "Expert"), "Expert", 2610,
+     QT_TRANSLATE_NOOP("Ladder",
      "The game's theory searched as deep as it can in about a third of a second: chains, loops, the "
-     "fight for control and exact play of every endgame it can reach."},
+     "fight for control and exact play of every endgame it can reach.")},
 }};
 
 double Draw(const UniformSource& random) { return random ? std::clamp(random(), 0.0, 1.0) : 0.0; }

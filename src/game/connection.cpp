@@ -1,5 +1,6 @@
 #include "game/connection.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -41,10 +42,10 @@ void HostGame(App& app)
     CloseRouterPort(app);
     QString reason;
     if (!net.Listen(static_cast<quint16>(s.NetPort), reason)) {
-        SetStatus(app, QStringLiteral("Could not host on port %1: %2.").arg(s.NetPort).arg(reason));
+        SetStatus(app, QCoreApplication::translate("Connection", "Could not host on port %1: %2.").arg(s.NetPort).arg(reason));
         return;
     }
-    SetStatus(app, QStringLiteral("Hosting..."));
+    SetStatus(app, QCoreApplication::translate("Connection", "Hosting..."));
     OpenRouterPort(app, static_cast<quint16>(s.NetPort), app.UseHomeRouter && app.Options().chkOpenPort->isChecked());
 
     // A joiner may come in while the prompt is open; it is accepted at once
@@ -110,7 +111,7 @@ void OpenConnectionFromOptions(App& app)
     frmOptions& dialog = app.Options();
     const std::optional<std::uint16_t> port = ReadPortText(dialog.tbPort->text().toStdString());
     if (!port) {
-        SetStatus(app, QStringLiteral("The port must be a whole number from 1 to 65535."));
+        SetStatus(app, QCoreApplication::translate("Connection", "The port must be a whole number from 1 to 65535."));
         return;
     }
     s.NetPort = *port;
@@ -135,7 +136,7 @@ void AcceptConnectionRequests(App& app)
         }
         if (!net.AcceptPending())
             break;
-        SetStatus(app, QStringLiteral("Connected to ") + net.PeerAddressText(true));
+        SetStatus(app, QCoreApplication::translate("Connection", "Connected to %1").arg(net.PeerAddressText(true)));
         s.PeerConnected = True;
         if (!net.HostNamePending)
             SendOwnName(app);
@@ -144,7 +145,7 @@ void AcceptConnectionRequests(App& app)
 
 void ReportConnectFailure(App& app, const QString& reason)
 {
-    SetStatus(app, QStringLiteral("Could not connect to %1: %2.").arg(Connection(app).ConnectHostText(), reason));
+    SetStatus(app, QCoreApplication::translate("Connection", "Could not connect to %1: %2.").arg(Connection(app).ConnectHostText(), reason));
 }
 
 void Disconnect(App& app)
@@ -171,7 +172,7 @@ void Disconnect(App& app)
     s.PeerConnected = False;
     CloseRouterPort(app);
 
-    SetStatus(app, QStringLiteral("Disconnected."));
+    SetStatus(app, QCoreApplication::translate("Connection", "Disconnected."));
     RefreshMainWindow(app);
     PlayCue(app, QStringLiteral("disconnect.wav"));
 }

@@ -1,5 +1,6 @@
 #include "game/learning.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -113,10 +114,10 @@ LearnProgress LoadLearnProgress(const QString& path, QString& message)
     const QString aside = path + QStringLiteral(".damaged");
     QFile::remove(aside);
     const bool moved = QFile::rename(path, aside);
-    message = moved ? QStringLiteral("Your learning progress could not be read. The file was set aside as \"%1\"; "
-                                     "progress starts afresh.")
+    message = moved ? QCoreApplication::translate("Learning", "Your learning progress could not be read. The file was set aside as "
+                                                "\"%1\"; progress starts afresh.")
                           .arg(QDir::toNativeSeparators(aside))
-                    : QStringLiteral("Your learning progress could not be read (\"%1\"); progress starts afresh.")
+                    : QCoreApplication::translate("Learning", "Your learning progress could not be read (\"%1\"); progress starts afresh.")
                           .arg(QDir::toNativeSeparators(path));
     return {};
 }
@@ -206,7 +207,7 @@ void ShowLearnToPlay(App& app)
     app.Learn->raise();
     app.Learn->activateWindow();
     if (fresh && !app.Learn->LoadMessage().isEmpty())
-        app.Sys.MessageBox(app.Learn.get(), app.Learn->LoadMessage(), QStringLiteral("Learn to Play"),
+        app.Sys.MessageBox(app.Learn.get(), app.Learn->LoadMessage(), QCoreApplication::translate("Learning", "Learn to Play"),
                            BoxIcon::Information);
 }
 
@@ -217,7 +218,7 @@ void PractisePosition(App& app, const GameRecord& game, std::size_t count)
     SavedMistake m;
     m.Size = game.GridSize;
     m.Played.assign(game.Lines.begin(), game.Lines.begin() + static_cast<std::ptrdiff_t>(count));
-    m.From = QStringLiteral("%1 v %2, before move %3")
+    m.From = QCoreApplication::translate("Learning", "%1 v %2, before move %3")
                  .arg(QString::fromStdString(game.Names[0]), QString::fromStdString(game.Names[1]))
                  .arg(count + 1);
     ShowLearnToPlay(app);

@@ -1,9 +1,11 @@
 #include "game/levels.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include "ai/ladder.h"
 #include "game/app.h"
+#include "game/language.h"
 #include "game/settings.h"
 #include "ui/frmmain.h"
 
@@ -66,7 +68,9 @@ ComputerLevel LevelForGame(const App& app, const QString& playerName)
 
 QString LevelMenuText(const LevelInfo& info)
 {
-    return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(info.Title.data(), info.Title.size())).arg(info.Rating);
+    return QCoreApplication::translate("Ladder", "%1 (%2)", "a level's name and its rating")
+        .arg(CoreText("Ladder", info.Title))
+        .arg(info.Rating);
 }
 
 }  // namespace tessary

@@ -1,5 +1,6 @@
 #include "game/lifecycle.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QLabel>
 
@@ -117,7 +118,7 @@ void EndLocalGame(App& app)
     ClearHint(app);
     SetOptionsCommandEnabled(app, true);
     app.MainWindow->mnuGameAbort->setEnabled(false);
-    SetStatus(app, QStringLiteral("Game Over"));
+    SetStatus(app, QCoreApplication::translate("Lifecycle", "Game Over"));
     DisablePlayField(app, PointerNoDrop);
     SetNewEnabled(app, true);
     if (s.Scores[0] > s.Scores[1])
@@ -130,8 +131,8 @@ void EndLocalGame(App& app)
 
 void AnnounceWinner(App& app, int winner, int wins0, int wins1, const QString& cue)
 {
-    app.Sys.MessageBox(app.MainWindow.get(), PlayerName(app, winner) + QStringLiteral(" is the winner!"),
-                       QStringLiteral("Game Over"), BoxIcon::None);
+    app.Sys.MessageBox(app.MainWindow.get(), QCoreApplication::translate("Lifecycle", "%1 is the winner!").arg(PlayerName(app, winner)),
+                       QCoreApplication::translate("Lifecycle", "Game Over"), BoxIcon::None);
     RecordResult(app, PlayerName(app, 0), wins0, PlayerName(app, 1), wins1);
     RefreshMainWindow(app);
     if (app.State.SoundOn && app.State.PlayMode == VsComputer)
@@ -144,7 +145,7 @@ void AbortGame(App& app, const QString& text)
     EndHistory(app);
     ClearHint(app);
     app.MainWindow->mnuGameAbort->setEnabled(false);
-    SetStatus(app, QStringLiteral("Game Aborted"));
+    SetStatus(app, QCoreApplication::translate("Lifecycle", "Game Aborted"));
     DisablePlayField(app, PointerNoDrop);
     PlayCue(app, QStringLiteral("abort.wav"));
     if (s.PlayMode != Internet) {

@@ -1,5 +1,6 @@
 #include "game/messages.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QByteArray>
 #include <QLabel>
@@ -45,7 +46,7 @@ void OnName(App& app, const Fields& f)
         SendToPeer(app, BuildRecordMessage(app));
         return;
     }
-    SetStatus(app, QStringLiteral("Connected to ") + Connection(app).PeerAddressText(false));
+    SetStatus(app, QCoreApplication::translate("Connection", "Connected to %1").arg(Connection(app).PeerAddressText(false)));
     window.PlayerNames[0]->setText(FieldText(f[1]));
     s.PeerConnected = True;
     Send(app, NameMessage(PlayerName(app, 1).toStdString()));
@@ -60,7 +61,7 @@ void OnRecord(App& app, const Fields& f)
     QListWidget* list = app.MainWindow->GameList;
     list->clear();
     list->addItem(FieldText(f[1]));
-    SetStatus(app, QStringLiteral("Waiting on ") + PlayerName(app, 0) + QStringLiteral(" to start a game."));
+    SetStatus(app, QCoreApplication::translate("Connection", "Waiting on %1 to start a game.").arg(PlayerName(app, 0)));
     Send(app, ReadyMessage());
 }
 
@@ -69,7 +70,7 @@ void OnReady(App& app)
     if (!app.State.IsHost)
         return;
     SetNewEnabled(app, true);
-    SetStatus(app, PlayerName(app, 1) + QStringLiteral(" is ready to start a game."));
+    SetStatus(app, QCoreApplication::translate("Connection", "%1 is ready to start a game.").arg(PlayerName(app, 1)));
 }
 
 void OnNew(App& app, const Fields& f)
@@ -81,7 +82,7 @@ void OnNew(App& app, const Fields& f)
     // flag arrays or draw a board the host does not have.
     const std::optional<NetGeometry> g = ReadNewGeometry(f);
     if (!g) {
-        SetStatus(app, QStringLiteral("Ignored a new game from the host: its board size is not one of the four."));
+        SetStatus(app, QCoreApplication::translate("Connection", "Ignored a new game from the host: its board size is not one of the four."));
         return;
     }
     s.GridSize = g->GridSize;
@@ -110,7 +111,7 @@ void OnTurn(App& app, std::string_view message, const Fields& f)
         } else {
             EnablePlayField(app);
             NextTurn(app);
-            SetStatus(app, name + QStringLiteral("'s Turn"));
+            SetStatus(app, QCoreApplication::translate("Moves", "%1's Turn").arg(name));
         }
     } else if (name == PlayerName(app, 1 - own)) {
         NextTurn(app);

@@ -1,5 +1,6 @@
 #include "game/moves.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "ai/computerplayer.h"
@@ -45,7 +46,7 @@ void ResetScore(App& app, int player)
 void StartFirstTurn(App& app)
 {
     StartFirstTurnState(app.State);
-    SetStatus(app, PlayerName(app, 0) + QStringLiteral("'s Turn"));
+    SetStatus(app, QCoreApplication::translate("Moves", "%1's Turn").arg(PlayerName(app, 0)));
 }
 
 void PlayMoveAt(App& app, int /*button*/, int /*shift*/, float x, float y)
@@ -65,8 +66,8 @@ void PlayMoveAt(App& app, int /*button*/, int /*shift*/, float x, float y)
     bool lineDrawn = false;
     Flag& flag = LineFlag(s, press->Line);
     if (flag) {
-        app.Sys.MessageBox(app.MainWindow.get(), QStringLiteral("That move is already taken."),
-                           QStringLiteral("Illegal Move"), BoxIcon::Critical);
+        app.Sys.MessageBox(app.MainWindow.get(), QCoreApplication::translate("Moves", "That move is already taken."),
+                           QCoreApplication::translate("Moves", "Illegal Move"), BoxIcon::Critical);
     } else {
         RecordLine(app, std::move(before));
         --s.LinesLeft;
@@ -111,7 +112,7 @@ void NextTurn(App& app)
 {
     GameState& s = app.State;
     s.CurrentPlayer = s.CurrentPlayer == 0 ? 1 : 0;
-    SetStatus(app, PlayerName(app, s.CurrentPlayer) + QStringLiteral("'s Turn"));
+    SetStatus(app, QCoreApplication::translate("Moves", "%1's Turn").arg(PlayerName(app, s.CurrentPlayer)));
     RefreshPlayField(app);
     // A computer move that finds no free line ends the loop: a board whose
     // count of lines left disagrees with its flags must not hang the game.

@@ -1,5 +1,6 @@
 #include "game/netgame.h"
 
+#include <QCoreApplication>
 #include <QAction>
 
 #include "game/app.h"
@@ -30,8 +31,8 @@ void StartNetGame(App& app)
     GameState& s = app.State;
     if (!s.PeerConnected || !Connection(app).HasPeer()) {
         // Also a joiner: only the host's side starts network games.
-        SetStatus(app, s.PeerConnected ? QStringLiteral("Only the host can start a network game.")
-                                       : QStringLiteral("No opponent is connected."));
+        SetStatus(app, s.PeerConnected ? QCoreApplication::translate("Lifecycle", "Only the host can start a network game.")
+                                       : QCoreApplication::translate("Lifecycle", "No opponent is connected."));
         return;
     }
     ResetNetBoard(app);
@@ -85,7 +86,7 @@ void EndNetGame(App& app)
     KeepFinishedGame(app);
     ClearHint(app);
     app.MainWindow->mnuGameAbort->setEnabled(false);
-    SetStatus(app, QStringLiteral("Game Over"));
+    SetStatus(app, QCoreApplication::translate("Lifecycle", "Game Over"));
     DisablePlayField(app, PointerNoDrop);
     if (s.Scores[0] > s.Scores[1])
         AnnounceNetWinner(app, 0, 1, 0, QStringLiteral("winner.wav"), QStringLiteral("loser.wav"));
@@ -98,8 +99,8 @@ void AnnounceNetWinner(App& app, int winner, int increment0, int increment1, con
 {
     RefreshMainWindow(app);
     PlayCue(app, app.State.IsHost ? hostCue : joinerCue);
-    app.Sys.MessageBox(app.MainWindow.get(), PlayerName(app, winner) + QStringLiteral(" is the winner!"),
-                       QStringLiteral("Game Over"), BoxIcon::None);
+    app.Sys.MessageBox(app.MainWindow.get(), QCoreApplication::translate("Lifecycle", "%1 is the winner!").arg(PlayerName(app, winner)),
+                       QCoreApplication::translate("Lifecycle", "Game Over"), BoxIcon::None);
     if (!app.State.IsHost)
         return;
     RecordResult(app, PlayerName(app, 0), increment0, PlayerName(app, 1), increment1);

@@ -1,5 +1,6 @@
 #include "game/online.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <optional>
 
@@ -79,12 +80,15 @@ void RefreshPlayers(App& app)
     for (const QString& nick : nicks) {
         const QString address = online.Addresses.value(nick);
         const bool blocked = online.Channel.IsBlocked(address);
-        const QString state = online.States.value(nick) == QLatin1String("playing") ? QStringLiteral("in a game")
-                                                                                   : QStringLiteral("free");
+        const QString state = blocked ? QCoreApplication::translate("Online", "blocked")
+            : online.States.value(nick) == QLatin1String("playing") ? QCoreApplication::translate("Online", "in a game")
+                                                                    : QCoreApplication::translate("Online", "free");
         const int rating = online.Ratings.value(nick);
-        const QString ratingText = rating > 0 ? QStringLiteral(" - %1").arg(rating) : QString();
-        auto* item = new QListWidgetItem(
-            nick + QStringLiteral(" - ") + (blocked ? QStringLiteral("blocked") : state) + ratingText, list);
+        // "Ann - free - 1200": a name, what the player is doing, a rating.
+        const QString entry = rating > 0
+            ? QCoreApplication::translate("Online", "%1 - %2 - %3").arg(nick, state).arg(rating)
+            : QCoreApplication::translate("Online", "%1 - %2").arg(nick, state);
+        auto* item = new QListWidgetItem(entry, list);
         item->setData(Qt::UserRole, nick);
         if (nick == selected)
             list->setCurrentItem(item);
@@ -139,7 +143,7 @@ void ReadStoredPassword(App& app)
             o.KeyringAvailable = false;
             o.Window->chkRemember->setChecked(false);
             o.Window->chkRemember->setEnabled(false);
-            o.Window->chkRemember->setText(QStringLiteral("No keyring runs: the password is asked each time"));
+            o.Window->chkRemember->setText(QCoreApplication::translate("Online", "No keyring runs: the password is asked each time"));
         }
     });
     job->start();
@@ -173,7 +177,7 @@ std::optional<XmppSettings> SettingsFromWindow(App& app, const QString& noPasswo
     frmOnline& w = *app.Online->Window;
     const QString address = w.tbAddress->text().trimmed();
     if (!IsPlausibleBareAddress(address.toStdString())) {
-        SetStatusText(app, QStringLiteral("The address must be name@server."));
+        SetStatusText(app, QCoreApplication::translate("Online", "The address must be name@server."));
         return std::nullopt;
     }
     if (w.tbPassword->text().isEmpty()) {
@@ -210,7 +214,7 @@ void SignIn(App& app)
     if (!w.chkRemember->isChecked())
         w.tbPassword->clear();
     w.cmdSignIn->setEnabled(false);
-    SetStatusText(app, QStringLiteral("Signing in..."));
+    SetStatusText(app, QCoreApplication::translate("Online", "Signing in..."));
     online.Client.SignIn(*settings);
 }
 
@@ -224,7 +228,7 @@ void CreateAccount(App& app)
         return;
     w.cmdSignIn->setEnabled(false);
     w.cmdCreateAccount->setEnabled(false);
-    SetStatusText(app, QStringLiteral("Creating the account..."));
+    SetStatusText(app, QCoreApplication::translate("Online", "Creating the account..."));
     online.Client.Register(*settings);
 }
 
@@ -234,7 +238,7 @@ void Invite(App& app)
     frmOnline& w = *online.Window;
     QString address = w.tbInvite->text().trimmed();
     if (app.State.PeerConnected || NetGameRunning(app)) {
-        SetStatusText(app, QStringLiteral("Finish the network game first."));
+        SetStatusText(app, QCoreApplication::translate("Online", "Finish the network game first."));
         return;
     }
     static constexpr int Sizes[] = {6, 8, 10, 12};
@@ -244,7 +248,7 @@ void Invite(App& app)
         SetStatusText(app, reason);
         return;
     }
-    SetStatusText(app, QStringLiteral("Waiting for %1 to answer...").arg(NameFor(online, address)));
+    SetStatusText(app, QCoreApplication::translate("Online", "Waiting for %1 to answer...").arg(NameFor(online, address)));
     UpdateInviteButtons(app);
 }
 
@@ -257,14 +261,14 @@ void Block(App& app)
         address = online.Addresses.value(item->data(Qt::UserRole).toString(), address);
     const QString bare = Bare(address).toLower();
     if (!IsPlausibleBareAddress(bare.toStdString())) {
-        SetStatusText(app, QStringLiteral("Choose a player or type an address to block."));
+        SetStatusText(app, QCoreApplication::translate("Online", "Choose a player or type an address to block."));
         return;
     }
     QSet<QString> blocked = BlockedAddresses();
     blocked.insert(bare);
     Settings().setValue(QStringLiteral("Online/Blocked"), QStringList(blocked.begin(), blocked.end()));
     online.Channel.SetBlocked(blocked);
-    SetStatusText(app, QStringLiteral("%1 is blocked: their invitations and chat are ignored.").arg(bare));
+    SetStatusText(app, QCoreApplication::translate("Online", "%1 is blocked: their invitations and chat are ignored.").arg(bare));
     RefreshPlayers(app);
 }
 
@@ -341,13 +345,13 @@ void ConnectOnlineWindow(App& app, frmOnline& w)
     QObject::connect(w.cmdCreateAccount, &QPushButton::clicked, &w, [&app] { CreateAccount(app); });
     QObject::connect(&online.Client, &XmppClient::Registered, &w, [&app] {
         app.Online->Window->cmdCreateAccount->setEnabled(true);
-        SetStatusText(app, QStringLiteral("The account was created."));
+        SetStatusText(app, QCoreApplication::translate("Online", "The account was created."));
         SignIn(app);
     });
     QObject::connect(&online.Client, &XmppClient::RegistrationFailed, &w, [&app](const QString& reason) {
         app.Online->Window->cmdCreateAccount->setEnabled(true);
         app.Online->Window->cmdSignIn->setEnabled(true);
-        SetStatusText(app, QStringLiteral("Could not create the account: %1.").arg(reason));
+        SetStatusText(app, QCoreApplication::translate("Online", "Could not create the account: %1.").arg(reason));
     });
     QObject::connect(w.tbPassword, &QLineEdit::returnPressed, &w, [&app] { SignIn(app); });
     QObject::connect(w.cmdSignOut, &QPushButton::clicked, &w, [&app] {
@@ -362,7 +366,7 @@ void ConnectOnlineWindow(App& app, frmOnline& w)
         o.Window->txtChat->clear();
         o.Window->cmdSignIn->setEnabled(true);
         o.Window->ShowSignIn();
-        SetStatusText(app, QStringLiteral("Signed out."));
+        SetStatusText(app, QCoreApplication::translate("Online", "Signed out."));
     });
     QObject::connect(w.cmdSay, &QPushButton::clicked, &w, [&app] {
         OnlinePlay& o = *app.Online;
@@ -383,14 +387,14 @@ void ConnectOnlineWindow(App& app, frmOnline& w)
     QObject::connect(w.cmdInvite, &QPushButton::clicked, &w, [&app] { Invite(app); });
     QObject::connect(w.cmdCancelInvite, &QPushButton::clicked, &w, [&app] {
         app.Online->Channel.Cancel();
-        SetStatusText(app, QStringLiteral("The invitation was cancelled."));
+        SetStatusText(app, QCoreApplication::translate("Online", "The invitation was cancelled."));
         UpdateInviteButtons(app);
     });
     QObject::connect(w.cmdBlock, &QPushButton::clicked, &w, [&app] { Block(app); });
     QObject::connect(w.cmdAccept, &QPushButton::clicked, &w, [&app] {
         if (app.State.PeerConnected || NetGameRunning(app)) {
             app.Online->Channel.Decline();
-            SetStatusText(app, QStringLiteral("Declined: finish the network game first."));
+            SetStatusText(app, QCoreApplication::translate("Online", "Declined: finish the network game first."));
         } else {
             app.Online->Channel.Accept();
         }
@@ -398,21 +402,21 @@ void ConnectOnlineWindow(App& app, frmOnline& w)
     });
     QObject::connect(w.cmdDecline, &QPushButton::clicked, &w, [&app] {
         app.Online->Channel.Decline();
-        SetStatusText(app, QStringLiteral("The invitation was declined."));
+        SetStatusText(app, QCoreApplication::translate("Online", "The invitation was declined."));
         UpdateInviteButtons(app);
     });
 
     QObject::connect(&online.Client, &XmppClient::SignedIn, &w, [&app] {
         OnlinePlay& o = *app.Online;
-        o.Window->lblSignedIn->setText(QStringLiteral("Signed in as %1").arg(o.Client.OwnAddress()));
+        o.Window->lblSignedIn->setText(QCoreApplication::translate("Online", "Signed in as %1").arg(o.Client.OwnAddress()));
         o.Window->ShowLobby();
-        SetStatusText(app, QStringLiteral("In the lobby %1.").arg(o.Room));
+        SetStatusText(app, QCoreApplication::translate("Online", "In the lobby %1.").arg(o.Room));
         AnnounceState(app, false);
         UpdateInviteButtons(app);
     });
     QObject::connect(&online.Client, &XmppClient::SignInFailed, &w, [&app](const QString& reason) {
         app.Online->Window->cmdSignIn->setEnabled(true);
-        SetStatusText(app, QStringLiteral("Could not sign in: %1.").arg(reason));
+        SetStatusText(app, QCoreApplication::translate("Online", "Could not sign in: %1.").arg(reason));
     });
     QObject::connect(&online.Client, &XmppClient::ConnectionLost, &w, [&app](const QString& reason) {
         OnlinePlay& o = *app.Online;
@@ -422,7 +426,7 @@ void ConnectOnlineWindow(App& app, frmOnline& w)
         RefreshPlayers(app);
         o.Window->cmdSignIn->setEnabled(true);
         o.Window->ShowSignIn();
-        SetStatusText(app, QStringLiteral("The connection to the server was lost: %1.").arg(reason));
+        SetStatusText(app, QCoreApplication::translate("Online", "The connection to the server was lost: %1.").arg(reason));
     });
     QObject::connect(&online.Client, &XmppClient::PresenceArrived, &w,
                      [&app](const XmppPresence& p) { OnPresence(app, p); });
@@ -446,7 +450,7 @@ void ConnectOnlineWindow(App& app, frmOnline& w)
         UpdateInviteButtons(app);
     });
     QObject::connect(&online.Channel, &OnlineChannel::PeerConnected, &w, [&app](bool asHost) {
-        SetStatusText(app, QStringLiteral("Playing with %1.").arg(NameFor(*app.Online, app.Online->Channel.PeerAddress())));
+        SetStatusText(app, QCoreApplication::translate("Online", "Playing with %1.").arg(NameFor(*app.Online, app.Online->Channel.PeerAddress())));
         UpdateInviteButtons(app);
         BeginOnlineGame(app, asHost);
         AnnounceState(app, true);
@@ -477,11 +481,11 @@ void BeginOnlineGame(App& app, bool asHost)
     SetOptionsCommandEnabled(app, false);
     if (asHost) {
         // As the host's accepting a TCP connection does.
-        SetStatus(app, QStringLiteral("Connected to ") + net.PeerAddressText(true));
+        SetStatus(app, QCoreApplication::translate("Connection", "Connected to %1").arg(net.PeerAddressText(true)));
         s.PeerConnected = True;
         SendToPeer(app, QString::fromStdString(NameMessage(online.Nick.toStdString())));
     } else {
-        SetStatus(app, QStringLiteral("Waiting on the host..."));
+        SetStatus(app, QCoreApplication::translate("Connection", "Waiting on the host..."));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/options.h"
 
+#include <QCoreApplication>
 #include <initializer_list>
 
 #include <QAction>
@@ -89,8 +90,8 @@ void PrepareOptionsDialog(App& app)
 
     const QString address = dialog.LocalAddress ? dialog.LocalAddress() : QString();
     const bool online = Online(address);
-    dialog.lbHostIP->setText(online ? QStringLiteral("Your IP address is ") + address
-                                    : QStringLiteral("You are not currently online."));
+    dialog.lbHostIP->setText(online ? QCoreApplication::translate("Options", "Your IP address is %1").arg(address)
+                                    : QCoreApplication::translate("Options", "You are not currently online."));
 
     // Sound, OK and Cancel are never touched here: sound can change at any
     // time and OK keeps what the last handler gave it.

@@ -1,5 +1,6 @@
 #include "game/ratings.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include <QDateTime>
@@ -19,7 +20,7 @@
 namespace tessary {
 
 namespace {
-const QString Title = QStringLiteral("Ratings");
+
 
 enum class ReadResult { Read, Missing, Damaged };
 
@@ -54,17 +55,17 @@ void SetAside(App& app, const QString& path)
     if (QFile::rename(path, aside)) {
         app.RatingsWritable = true;
         app.Sys.MessageBox(owner,
-                           QStringLiteral("The ratings file %1 could not be read, so it was set aside as %2. "
+                           QCoreApplication::translate("Ratings", "The ratings file %1 could not be read, so it was set aside as %2. "
                                           "Ratings start afresh; the Hall of Records is not affected.")
                                .arg(QDir::toNativeSeparators(path), QFileInfo(aside).fileName()),
-                           Title, BoxIcon::Information);
+                           QCoreApplication::translate("Ratings", "Ratings"), BoxIcon::Information);
     } else {
         app.RatingsWritable = false;
         app.Sys.MessageBox(owner,
-                           QStringLiteral("The ratings file %1 could not be read or set aside. Ratings are not "
+                           QCoreApplication::translate("Ratings", "The ratings file %1 could not be read or set aside. Ratings are not "
                                           "kept until it is moved away; the Hall of Records is not affected.")
                                .arg(QDir::toNativeSeparators(path)),
-                           Title, BoxIcon::Critical);
+                           QCoreApplication::translate("Ratings", "Ratings"), BoxIcon::Critical);
     }
 }
 
@@ -110,8 +111,8 @@ void Show(App& app, const QString& text, const QString& tip)
 
 QString Tip(const QString& name)
 {
-    return QStringLiteral("%1's rating against the computer's levels (Standard is 1000); "
-                          "Game > Computer > Ratings lists every player's")
+    return QCoreApplication::translate("Ratings", "%1's rating against the computer's levels (Standard is 1000); "
+                                      "Game > Computer > Ratings lists every player's")
         .arg(name);
 }
 }  // namespace
@@ -129,13 +130,16 @@ void LoadPlayerRatings(App& app)
 
 QString RatingText(const PlayerRating& rating, double change, bool showChange)
 {
-    QString text = QStringLiteral("Rating %1").arg(std::lround(rating.Rating));
+    const long value = std::lround(rating.Rating);
     const long shift = std::lround(change);
+    // The change is signed either way: "+175", "-30".
+    const QString signedChange = shift >= 0 ? QStringLiteral("+%1").arg(shift) : QString::number(shift);
     if (showChange)
-        text += shift >= 0 ? QStringLiteral(" (+%1)").arg(shift) : QStringLiteral(" (%1)").arg(shift);
-    if (rating.Provisional())
-        text += QStringLiteral(", provisional");
-    return text;
+        return rating.Provisional()
+            ? QCoreApplication::translate("Ratings", "Rating %1 (%2), provisional").arg(value).arg(signedChange)
+            : QCoreApplication::translate("Ratings", "Rating %1 (%2)").arg(value).arg(signedChange);
+    return rating.Provisional() ? QCoreApplication::translate("Ratings", "Rating %1, provisional").arg(value)
+                                : QCoreApplication::translate("Ratings", "Rating %1").arg(value);
 }
 
 void ShowRatingForGame(App& app)
@@ -179,8 +183,8 @@ void RateFinishedGame(App& app)
         return;
     if (!locked || !Save(app.Ratings, path))
         app.Sys.MessageBox(app.MainWindow.get(),
-                           QStringLiteral("Your rating could not be saved in %1.").arg(QDir::toNativeSeparators(path)),
-                           Title, BoxIcon::Critical);
+                           QCoreApplication::translate("Ratings", "Your rating could not be saved in %1.").arg(QDir::toNativeSeparators(path)),
+                           QCoreApplication::translate("Ratings", "Ratings"), BoxIcon::Critical);
 }
 
 }  // namespace tessary

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QStringList>
@@ -54,6 +55,50 @@ QString PlayerCaption(const App& app, int player)
 
 }  // namespace
 
+QString NotSavedText(const SaveReport& report, const QString& fileName)
+{
+    const char* context = "Records";
+    const QString reason = QString::fromStdString(report.Reason);
+    switch (report.Status) {
+    case SaveStatus::Saved:
+        return {};
+    case SaveStatus::Full:
+        return QCoreApplication::translate(context, "The result of this game was not saved: the records file \"%1\" "
+                                                    "already holds %2 records, as many as it can.")
+            .arg(fileName)
+            .arg(MaxRecords);
+    case SaveStatus::Busy:
+        return QCoreApplication::translate(context, "The result of this game was not saved: the records file \"%1\" "
+                                                    "is being changed by another copy of Tessary.")
+            .arg(fileName);
+    case SaveStatus::CannotOpen:
+        return reason.isEmpty()
+            ? QCoreApplication::translate(context, "The result of this game was not saved: the records file \"%1\" "
+                                                   "could not be opened.")
+                  .arg(fileName)
+            : QCoreApplication::translate(context, "The result of this game was not saved: the records file \"%1\" "
+                                                   "could not be opened (%2).")
+                  .arg(fileName, reason);
+    case SaveStatus::CannotRead:
+        return reason.isEmpty()
+            ? QCoreApplication::translate(context, "The result of this game was not saved: the records file \"%1\" "
+                                                   "could not be read.")
+                  .arg(fileName)
+            : QCoreApplication::translate(context, "The result of this game was not saved: the records file \"%1\" "
+                                                   "could not be read (%2).")
+                  .arg(fileName, reason);
+    case SaveStatus::CannotWrite:
+        return reason.isEmpty()
+            ? QCoreApplication::translate(context, "The result of this game was not saved: the records file \"%1\" "
+                                                   "could not be written.")
+                  .arg(fileName)
+            : QCoreApplication::translate(context, "The result of this game was not saved: the records file \"%1\" "
+                                                   "could not be written (%2).")
+                  .arg(fileName, reason);
+    }
+    return {};
+}
+
 void RecordResult(App& app, const QString& name1, int wins1, const QString& name2, int wins2)
 {
     SaveReport report;
@@ -65,7 +110,7 @@ void RecordResult(App& app, const QString& name1, int wins1, const QString& name
     }
     if (report.Status == SaveStatus::Saved)
         return;
-    app.Sys.MessageBox(app.MainWindow.get(), QString::fromStdString(NotSavedMessage(report, RecordsFileName)),
+    app.Sys.MessageBox(app.MainWindow.get(), NotSavedText(report, QString::fromLatin1(RecordsFileName)),
                        QStringLiteral("Tessary"), BoxIcon::Critical);
 }
 

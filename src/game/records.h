@@ -3,8 +3,13 @@
 
 #include <QString>
 
+#include "records/recordsfile.h"
+
 namespace tessary {
 struct App;
+
+// Why a result was not saved, in the player's language; empty when it was.
+QString NotSavedText(const SaveReport& report, const QString& fileName);
 
 // Adds one finished game's result to "scores.rec". Never throws; a result
 // that cannot be saved is reported to the user.

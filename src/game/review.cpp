@@ -1,5 +1,6 @@
 #include "game/review.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -42,7 +43,7 @@ bool OpenGameFile(App& app, const QString& path)
     const GameFileResult file = LoadGameFile(QFile::encodeName(path).toStdString());
     if (!file.Game) {
         app.Sys.MessageBox(app.MainWindow.get(),
-                           QStringLiteral("The game file cannot be opened:\n%1\n%2")
+                           QCoreApplication::translate("Review", "The game file cannot be opened:\n%1\n%2")
                                .arg(path, QString::fromStdString(file.Error.Text())),
                            QStringLiteral("Tessary"), BoxIcon::Critical);
         return false;
@@ -57,7 +58,7 @@ bool SaveGameTo(App& app, const QString& path)
     if (!game)
         return false;
     if (!SaveGameFile(QFile::encodeName(path).toStdString(), WriteGameFile(*game))) {
-        app.Sys.MessageBox(app.MainWindow.get(), QStringLiteral("The game could not be saved as:\n%1").arg(path),
+        app.Sys.MessageBox(app.MainWindow.get(), QCoreApplication::translate("Review", "The game could not be saved as:\n%1").arg(path),
                            QStringLiteral("Tessary"), BoxIcon::Critical);
         return false;
     }
@@ -132,7 +133,7 @@ bool PlayOnFrom(App& app, const GameRecord& game, std::size_t count, PlayOnMode 
         app.MainWindow->PlayField->Line(x1, y1, x2, y2, ColourGreen);
         app.History.Newest = NewestMark{x1, y1, x2, y2};
     }
-    SetStatus(app, PlayerName(app, s.CurrentPlayer) + QStringLiteral("'s Turn"));
+    SetStatus(app, QCoreApplication::translate("Moves", "%1's Turn").arg(PlayerName(app, s.CurrentPlayer)));
     EnablePlayField(app);
     // The computer may be the one to move in the chosen position.
     while (s.CurrentPlayer == 1 && s.PlayMode == VsComputer && s.LinesLeft > 0)

@@ -1,5 +1,6 @@
 #include "game/routerport.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -82,7 +83,7 @@ QString InvitationText(App& app)
         address = QString::fromStdString(app.Router->LastResult().ExternalAddress);
     else
         address = FirstLocalAddress();
-    return QStringLiteral("Join my Tessary game: address %1, port %2").arg(address).arg(app.HostedPort);
+    return QCoreApplication::translate("RouterPort", "Join my Tessary game: address %1, port %2").arg(address).arg(app.HostedPort);
 }
 
 void CopyInvitation(App& app)

@@ -1,5 +1,6 @@
 #include "ui/artwork.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -158,7 +159,7 @@ QPixmap SplashBanner()
     credit.setPixelSize(10);
     p.setFont(credit);
     p.drawText(QRectF(0, 160, 408, 20), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("Free software by the Tessary developers"));
+               QCoreApplication::translate("Artwork", "Free software by the Tessary developers"));
     return pixmap;
 }
 

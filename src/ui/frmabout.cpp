@@ -82,7 +82,7 @@ frmAbout::frmAbout(tessary::App& app, QWidget* owner)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setModal(true);
-    setWindowTitle(QStringLiteral("About Tessary"));
+    setWindowTitle(tr("About Tessary"));
     setFixedSize(ClientWidth, ClientHeight);
     // The layout is measured for small dialog text; a large desktop font
     // would spill out of the fixed labels.
@@ -105,12 +105,12 @@ frmAbout::frmAbout(tessary::App& app, QWidget* owner)
     lblTitle->setGeometry(70, 16, 273, 32);
     lblTitle->setFont(FancyFont(14.25));
 
-    lblVersion = new QLabel(QStringLiteral("Version 1.0"), this);
+    lblVersion = new QLabel(tr("Version 1.0"), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setGeometry(70, 52, 273, 15);
 
     lblDescription = new QLabel(
-        QStringLiteral("We fell in love with this game on squared paper at school: noughts and "
+        tr("We fell in love with this game on squared paper at school: noughts and "
                        "crosses without the draws. Read the source and change it!"),
         this);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
@@ -133,7 +133,7 @@ frmAbout::frmAbout(tessary::App& app, QWidget* owner)
     Line1[0] = SolidLine(this, Qt::white, QRect(8, 251, 362, 2), QStringLiteral("Line1_0"));
     Line1[1] = SolidLine(this, QColor(128, 128, 128), QRect(7, 250, 363, 1), QStringLiteral("Line1_1"));
 
-    lblDisclaimer = new QLabel(QStringLiteral("Tessary is free software by the Tessary developers. "
+    lblDisclaimer = new QLabel(tr("Tessary is free software by the Tessary developers. "
                                               "Share it, study it, improve it."),
                                this);
     lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
@@ -141,13 +141,13 @@ frmAbout::frmAbout(tessary::App& app, QWidget* owner)
     lblDisclaimer->setWordWrap(true);
     lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(275, 263, 98, 23);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
 
-    cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    cmdSysInfo = new QPushButton(tr("&System Info..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setGeometry(276, 293, 97, 23);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
@@ -160,12 +160,12 @@ frmAbout::frmAbout(tessary::App& app, QWidget* owner)
 QString frmAbout::DedicationText()
 {
     return QStringList{
-        QStringLiteral("Dedicated to the following people:"),
-        QStringLiteral("Everyone who ever drew dots on squared paper in the back of a classroom,"),
-        QStringLiteral("the teachers who pretended not to see,"),
-        QStringLiteral("the friends who always spotted the long chain before we did,"),
-        QStringLiteral("our families, who lost graciously and won without mercy,"),
-        QStringLiteral("and you, for reading all the way down here."),
+        tr("Dedicated to the following people:"),
+        tr("Everyone who ever drew dots on squared paper in the back of a classroom,"),
+        tr("the teachers who pretended not to see,"),
+        tr("the friends who always spotted the long chain before we did,"),
+        tr("our families, who lost graciously and won without mercy,"),
+        tr("and you, for reading all the way down here."),
     }
         .join(QStringLiteral("\r\n"));
 }
@@ -191,6 +191,6 @@ void frmAbout::StartSysInfo()
     const QString program = tessary::FindProgram(tessary::SysInfoPrograms(), SysInfoSearchPath);
     if (!program.isEmpty() && QProcess::startDetached(program, {}))
         return;
-    app_.Sys.MessageBox(this, QStringLiteral("System Information Is Unavailable At This Time"),
+    app_.Sys.MessageBox(this, tr("System Information Is Unavailable At This Time"),
                         QStringLiteral("Tessary"), tessary::BoxIcon::None);
 }

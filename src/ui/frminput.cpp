@@ -14,9 +14,9 @@ frmInput::frmInput(int playerIndex, QWidget* owner)
     setModal(true);
     setFixedSize(215, 61);
     const QString n = QString::number(playerIndex + 1);
-    setWindowTitle(QStringLiteral("Enter a Name for Player ") + n);
+    setWindowTitle(tr("Enter a Name for Player %1").arg(n));
 
-    lbPrompt = new QLabel(QStringLiteral("Player ") + n + QStringLiteral("'s Name:"), this);
+    lbPrompt = new QLabel(tr("Player %1's Name:").arg(n), this);
     lbPrompt->setGeometry(8, 8, 88, 17);
     tbEntry = new QLineEdit(this);
     tbEntry->setGeometry(96, 8, 113, 19);
@@ -34,7 +34,7 @@ frmInput::frmInput(int playerIndex, QWidget* owner)
         tbEntry->setText(clean);
         tbEntry->setCursorPosition(cursor - before);
     });
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setGeometry(72, 32, 57, 25);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &frmInput::OKButton_Click);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -87,11 +88,13 @@ public:
         return text.left(at) + QLatin1Char('&') + text.mid(at);
     }
 
-    // Keeps the key of text[at] for a text marked later with Reserved.
-    QString Reserved(const QString& text, int at)
+    // Keeps the key a text already marks (a translation chooses its own).
+    QString Reserved(const QString& marked)
     {
-        used_ << text[at].toLower();
-        return text.left(at) + QLatin1Char('&') + text.mid(at);
+        const qsizetype at = marked.indexOf(QLatin1Char('&'));
+        if (at >= 0 && at + 1 < marked.size())
+            used_ << marked[at + 1].toLower();
+        return marked;
     }
 
 private:
@@ -113,7 +116,8 @@ QList<QKeySequence> RedoShortcuts()
 
 QString GameFileFilter()
 {
-    return QStringLiteral("Tessary games (*%1);;All files (*)").arg(QString::fromLatin1(GameFileExtension));
+    return QCoreApplication::translate("frmMain", "Tessary games (*%1);;All files (*)")
+        .arg(QString::fromLatin1(GameFileExtension));
 }
 
 // The kept games' directory and a name made from the date and the players.
@@ -156,50 +160,50 @@ frmMain::~frmMain() = default;
 
 void frmMain::BuildMenus()
 {
-    mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
-    mnuGameAbort = mnuGame->addAction(QStringLiteral("&Abort"), this, &frmMain::mnuGameAbort_Click);
+    mnuGame = menuBar()->addMenu(tr("&Game"));
+    mnuGameAbort = mnuGame->addAction(tr("&Abort"), this, &frmMain::mnuGameAbort_Click);
     mnuGameAbort->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    mnuGameDisconnect = mnuGame->addAction(QStringLiteral("&Disconnect"), this, &frmMain::mnuGameDisconnect_Click);
+    mnuGameDisconnect = mnuGame->addAction(tr("&Disconnect"), this, &frmMain::mnuGameDisconnect_Click);
     mnuGameDisconnect->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     mnuGameCopyInvitation =
-        mnuGame->addAction(QStringLiteral("Copy &Invitation"), this, &frmMain::mnuGameCopyInvitation_Click);
-    mnuGameNew = mnuGame->addAction(QStringLiteral("&New"), this, &frmMain::mnuGameNew_Click);
+        mnuGame->addAction(tr("Copy &Invitation"), this, &frmMain::mnuGameCopyInvitation_Click);
+    mnuGameNew = mnuGame->addAction(tr("&New"), this, &frmMain::mnuGameNew_Click);
     mnuGameNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     mnuGame->addSeparator();
-    mnuGameUndo = mnuGame->addAction(QStringLiteral("&Undo"), this, &frmMain::mnuGameUndo_Click);
+    mnuGameUndo = mnuGame->addAction(tr("&Undo"), this, &frmMain::mnuGameUndo_Click);
     mnuGameUndo->setShortcuts(QKeySequence::Undo);
-    mnuGameRedo = mnuGame->addAction(QStringLiteral("&Redo"), this, &frmMain::mnuGameRedo_Click);
+    mnuGameRedo = mnuGame->addAction(tr("&Redo"), this, &frmMain::mnuGameRedo_Click);
     mnuGameRedo->setShortcuts(RedoShortcuts());
-    mnuGameHint = mnuGame->addAction(QStringLiteral("&Hint"), this, &frmMain::mnuGameHint_Click);
+    mnuGameHint = mnuGame->addAction(tr("&Hint"), this, &frmMain::mnuGameHint_Click);
     mnuGameHint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     mnuGameHint->setEnabled(false);
     mnuGame->addSeparator();
-    mnuGameReview = mnuGame->addAction(QStringLiteral("Re&view Game"), this, &frmMain::mnuGameReview_Click);
+    mnuGameReview = mnuGame->addAction(tr("Re&view Game"), this, &frmMain::mnuGameReview_Click);
     mnuGameReview->setEnabled(false);
-    mnuGameSaveAs = mnuGame->addAction(QStringLiteral("&Save Game As..."), this, &frmMain::mnuGameSaveAs_Click);
+    mnuGameSaveAs = mnuGame->addAction(tr("&Save Game As..."), this, &frmMain::mnuGameSaveAs_Click);
     mnuGameSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuGameSaveAs->setEnabled(false);
-    mnuGameOpen = mnuGame->addAction(QStringLiteral("O&pen Game..."), this, &frmMain::mnuGameOpen_Click);
+    mnuGameOpen = mnuGame->addAction(tr("O&pen Game..."), this, &frmMain::mnuGameOpen_Click);
     // Ctrl+O is Options.
     mnuGameOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
-    mnuGameKeep = mnuGame->addAction(QStringLiteral("&Keep Finished Games"));
+    mnuGameKeep = mnuGame->addAction(tr("&Keep Finished Games"));
     mnuGameKeep->setCheckable(true);
     mnuGameKeep->setChecked(true);
     connect(mnuGameKeep, &QAction::triggered, this, &frmMain::mnuGameKeep_Click);
     mnuGame->addSeparator();
-    mnuGameOptions = mnuGame->addAction(QStringLiteral("&Options..."), this, &frmMain::mnuGameOptions_Click);
+    mnuGameOptions = mnuGame->addAction(tr("&Options..."), this, &frmMain::mnuGameOptions_Click);
     mnuGameOptions->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuGamePlayOnline =
-        mnuGame->addAction(QStringLiteral("Play On&line..."), this, &frmMain::mnuGamePlayOnline_Click);
-    mnuGameComputer = mnuGame->addMenu(QStringLiteral("&Computer"));
+        mnuGame->addAction(tr("Play On&line..."), this, &frmMain::mnuGamePlayOnline_Click);
+    mnuGameComputer = mnuGame->addMenu(tr("&Computer"));
     mnuGameComputer->setObjectName(QStringLiteral("mnuGameComputer"));
     // Every level of the ladder, weakest first, one check mark.
     auto* levels = new QActionGroup(this);
     // The two fixed items keep their keys (Y, R) whatever the levels are
     // called; the levels take theirs around them.
     AccessKeys keys;
-    const QString matchText = keys.Reserved(QStringLiteral("Match My Strength"), 7);
-    const QString ratingsText = keys.Reserved(QStringLiteral("Ratings..."), 0);
+    const QString matchText = keys.Reserved(tr("Match M&y Strength"));
+    const QString ratingsText = keys.Reserved(tr("&Ratings..."));
     for (const LevelInfo& info : Levels()) {
         QAction* item = mnuGameComputer->addAction(keys.Mark(LevelMenuText(info)));
         item->setObjectName(QStringLiteral("mnuGameComputer_") + QString::fromUtf8(info.Key.data(), info.Key.size()));
@@ -229,17 +233,17 @@ void frmMain::BuildMenus()
             item->setEnabled(!gameRunning);
         mnuGameComputerMatch->setEnabled(!gameRunning);
     });
-    mnuGameExit = mnuGame->addAction(QStringLiteral("E&xit"), this, &frmMain::mnuGameExit_Click);
+    mnuGameExit = mnuGame->addAction(tr("E&xit"), this, &frmMain::mnuGameExit_Click);
     mnuGameExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
 
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuHelpContents = mnuHelp->addAction(QStringLiteral("&Contents"), this, &frmMain::mnuHelpContents_Click);
+    mnuHelp = menuBar()->addMenu(tr("&Help"));
+    mnuHelpContents = mnuHelp->addAction(tr("&Contents"), this, &frmMain::mnuHelpContents_Click);
     mnuHelpContents->setShortcut(QKeySequence(Qt::Key_F1));
     mnuHelpSearchForHelpOn =
-        mnuHelp->addAction(QStringLiteral("&Search For Help On..."), this, &frmMain::mnuHelpSearchForHelpOn_Click);
-    mnuHelpLearn = mnuHelp->addAction(QStringLiteral("&Learn to Play..."), this, &frmMain::mnuHelpLearn_Click);
+        mnuHelp->addAction(tr("&Search For Help On..."), this, &frmMain::mnuHelpSearchForHelpOn_Click);
+    mnuHelpLearn = mnuHelp->addAction(tr("&Learn to Play..."), this, &frmMain::mnuHelpLearn_Click);
     mnuHelpBar0 = mnuHelp->addSeparator();
-    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About "), this, &frmMain::mnuHelpAbout_Click);
+    mnuHelpAbout = mnuHelp->addAction(tr("&About "), this, &frmMain::mnuHelpAbout_Click);
 
     for (QAction* action : {mnuGameAbort, mnuGameDisconnect, mnuGameNew, mnuGameUndo, mnuGameRedo, mnuGameHint,
                             mnuGameSaveAs, mnuGameOpen, mnuGameOptions, mnuGameExit})
@@ -261,10 +265,10 @@ void frmMain::BuildToolbar()
     // ImageList1: the two pictures by key.
     tbNew = tbToolBar->addAction(QIcon(NewGamePicture()), QString());
     tbNew->setData(QStringLiteral("New"));
-    tbNew->setToolTip(QStringLiteral("New Game"));
+    tbNew->setToolTip(tr("New Game"));
     tbOptions = tbToolBar->addAction(QIcon(OptionsPicture()), QString());
     tbOptions->setData(QStringLiteral("Options"));
-    tbOptions->setToolTip(QStringLiteral("Game Options"));
+    tbOptions->setToolTip(tr("Game Options"));
     connect(tbToolBar, &QToolBar::actionTriggered, this, &frmMain::tbToolBar_ButtonClick);
 }
 
@@ -285,7 +289,7 @@ void frmMain::BuildControls()
 
     PlayField = new tessary::PlayField(Frame2);
     PlayField->setObjectName(QStringLiteral("PlayField"));
-    PlayField->setAccessibleName(QStringLiteral("Play field"));
+    PlayField->setAccessibleName(tr("Play field"));
     connect(PlayField, &PlayField::MouseDown, this, &frmMain::PlayField_MouseDown);
     connect(PlayField, &PlayField::MouseMove, this, &frmMain::PlayField_MouseMove);
     connect(PlayField, &PlayField::MouseLeave, this, &frmMain::PlayField_MouseLeave);
@@ -317,16 +321,15 @@ void frmMain::BuildControls()
         PlayerScores[k]->setGeometry(120, 16 + 24 * k, 33, 17);
         PlayerScores[k]->setFont(font);
         PlayerScores[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        const QString who = k == 0 ? QStringLiteral("First player") : QStringLiteral("Second player");
-        PlayerNames[k]->setAccessibleName(who + QStringLiteral("'s name"));
-        PlayerScores[k]->setAccessibleName(who + QStringLiteral("'s score"));
+        PlayerNames[k]->setAccessibleName(k == 0 ? tr("First player's name") : tr("Second player's name"));
+        PlayerScores[k]->setAccessibleName(k == 0 ? tr("First player's score") : tr("Second player's score"));
     }
 
-    GameFrame = new QGroupBox(QStringLiteral("Hall of Records"), Frame1);
+    GameFrame = new QGroupBox(tr("Hall of Records"), Frame1);
     GameFrame->setObjectName(QStringLiteral("GameFrame"));
     GameList = new QListWidget(GameFrame);
     GameList->setObjectName(QStringLiteral("GameList"));
-    GameList->setAccessibleName(QStringLiteral("Hall of Records"));
+    GameList->setAccessibleName(tr("Hall of Records"));
     {
         QPalette palette = GameList->palette();
         for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -357,7 +360,7 @@ void frmMain::BuildControls()
     lblRating = new QLabel(sbStatusBar);
     lblRating->setObjectName(QStringLiteral("lblRating"));
     lblRating->setTextFormat(Qt::PlainText);
-    lblRating->setAccessibleName(QStringLiteral("Your rating"));
+    lblRating->setAccessibleName(tr("Your rating"));
     lblRating->setContentsMargins(0, 0, 4, 0);
     lblRating->hide();
     sbStatusBar->addPermanentWidget(lblRating);
@@ -496,7 +499,7 @@ void frmMain::mnuGameKeep_Click(bool checked) { SetKeepGames(app_, checked); }
 
 void frmMain::mnuGameSaveAs_Click()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Game As"), SuggestedGamePath(app_),
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save Game As"), SuggestedGamePath(app_),
                                                       GameFileFilter());
     if (!path.isEmpty())
         SaveGameTo(app_, path);
@@ -505,7 +508,7 @@ void frmMain::mnuGameSaveAs_Click()
 void frmMain::mnuGameOpen_Click()
 {
     const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Open Game"), KeptGamesDirectory(), GameFileFilter());
+        QFileDialog::getOpenFileName(this, tr("Open Game"), KeptGamesDirectory(), GameFileFilter());
     if (!path.isEmpty())
         OpenGameFile(app_, path);
 }

@@ -28,7 +28,7 @@ frmOptions::frmOptions(tessary::App& app, QWidget* owner)
     , app_(app)
 {
     setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setModal(true);
     setFixedSize(ClientWidth, ClientHeight);
     // The layout is in pixels for a small, narrow dialog face; a desktop's
@@ -48,12 +48,12 @@ void frmOptions::BuildControls()
     frSound->setObjectName(QStringLiteral("frSound"));
     frSound->setFrameShape(QFrame::StyledPanel);
     frSound->setGeometry(8, 0, 81, 41);
-    chkSound = new QCheckBox(QStringLiteral("Sound"), frSound);
+    chkSound = new QCheckBox(tr("Sound"), frSound);
     chkSound->setObjectName(QStringLiteral("chkSound"));
     chkSound->setGeometry(8, 16, 65, 17);
     chkSound->setChecked(true);
 
-    GameSizeframe = new QGroupBox(QStringLiteral("Game Grid Size"), this);
+    GameSizeframe = new QGroupBox(tr("Game Grid Size"), this);
     GameSizeframe->setObjectName(QStringLiteral("GameSizeframe"));
     GameSizeframe->setGeometry(8, 40, 249, 41);
     // No size is selected until the first preparation picks the current one.
@@ -69,7 +69,7 @@ void frmOptions::BuildControls()
         GameSizeOption[static_cast<std::size_t>(i)] = option;
     }
 
-    lbTwoPlayerMethods = new QLabel(QStringLiteral("Two Player Methods:"), this);
+    lbTwoPlayerMethods = new QLabel(tr("Two Player Methods:"), this);
     lbTwoPlayerMethods->setObjectName(QStringLiteral("lbTwoPlayerMethods"));
     lbTwoPlayerMethods->setGeometry(8, 88, 121, 17);
     QFont bold = lbTwoPlayerMethods->font();
@@ -90,29 +90,29 @@ void frmOptions::BuildControls()
     }
     TwoPlayerMethod[tessary::VsComputer]->setChecked(true);
 
-    frInternetOptions = new QGroupBox(QStringLiteral("Internet Options"), this);
+    frInternetOptions = new QGroupBox(tr("Internet Options"), this);
     frInternetOptions->setObjectName(QStringLiteral("frInternetOptions"));
     frInternetOptions->setGeometry(8, 176, 313, 105);
     connectGroup_ = new QButtonGroup(this);
-    optConnect[0] = new QRadioButton(QStringLiteral("Host a Game"), frInternetOptions);
+    optConnect[0] = new QRadioButton(tr("Host a Game"), frInternetOptions);
     optConnect[0]->setObjectName(QStringLiteral("optConnect0"));
     optConnect[0]->setGeometry(8, 24, 89, 17);
     optConnect[0]->setChecked(true);
-    optConnect[1] = new QRadioButton(QStringLiteral("Join a Game"), frInternetOptions);
+    optConnect[1] = new QRadioButton(tr("Join a Game"), frInternetOptions);
     optConnect[1]->setObjectName(QStringLiteral("optConnect1"));
     optConnect[1]->setGeometry(8, 56, 81, 17);
     connectGroup_->addButton(optConnect[0], 0);
     connectGroup_->addButton(optConnect[1], 1);
-    lbHostIP = new QLabel(QStringLiteral("Your IP Address: 000.000.000.000"), frInternetOptions);
+    lbHostIP = new QLabel(tr("Your IP Address: 000.000.000.000"), frInternetOptions);
     lbHostIP->setObjectName(QStringLiteral("lbHostIP"));
     lbHostIP->setGeometry(136, 24, 169, 17);
-    lbRemoteIP = new QLabel(QStringLiteral("Remote IP Address:"), frInternetOptions);
+    lbRemoteIP = new QLabel(tr("Remote IP Address:"), frInternetOptions);
     lbRemoteIP->setObjectName(QStringLiteral("lbRemoteIP"));
     lbRemoteIP->setGeometry(112, 56, 97, 17);
     tbRemoteIP = new QLineEdit(frInternetOptions);
     tbRemoteIP->setObjectName(QStringLiteral("tbRemoteIP"));
     tbRemoteIP->setGeometry(216, 56, 89, 19);
-    lbPort = new QLabel(QStringLiteral("Enter a TCP/IP Port:"), frInternetOptions);
+    lbPort = new QLabel(tr("Enter a TCP/IP Port:"), frInternetOptions);
     lbPort->setObjectName(QStringLiteral("lbPort"));
     lbPort->setGeometry(8, 80, 105, 17);
     tbPort = new QLineEdit(QStringLiteral("9999"), frInternetOptions);
@@ -124,18 +124,18 @@ void frmOptions::BuildControls()
 
     // Beside OK, under the port box: the Internet Options frame keeps its
     // controls and size.
-    chkOpenPort = new QCheckBox(QStringLiteral("Open the port on my &router"), this);
+    chkOpenPort = new QCheckBox(tr("Open the port on my &router"), this);
     chkOpenPort->setObjectName(QStringLiteral("chkOpenPort"));
     chkOpenPort->setGeometry(128, 292, 193, 17);
     chkOpenPort->setChecked(tessary::RouterBoxRemembered());
     chkOpenPort->setEnabled(false);
 
     // Neither button is the default: Enter in a text box presses nothing.
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(8, 288, 49, 25);
     cmdOK->setAutoDefault(false);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(64, 288, 49, 25);
     cmdCancel->setAutoDefault(false);

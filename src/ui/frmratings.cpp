@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 
 #include "ai/ladder.h"
 #include "game/app.h"
+#include "game/language.h"
 #include "game/ratings.h"
 
 using namespace tessary;
@@ -23,8 +25,8 @@ QTreeWidget* List(QWidget* owner, const QString& name, const QStringList& headin
 {
     auto* list = new QTreeWidget(owner);
     list->setObjectName(name);
-    list->setAccessibleName(name == QLatin1String("RatingList") ? QStringLiteral("Players' ratings")
-                                                                : QStringLiteral("The computer's levels"));
+    list->setAccessibleName(name == QLatin1String("RatingList") ? QCoreApplication::translate("frmRatings", "Players' ratings")
+                                                                : QCoreApplication::translate("frmRatings", "The computer's levels"));
     list->setHeaderLabels(headings);
     list->setRootIsDecorated(false);
     list->setSelectionMode(QAbstractItemView::NoSelection);
@@ -38,22 +40,22 @@ frmRatings::frmRatings(App& app, QWidget* owner)
     , app_(app)
 {
     setObjectName(QStringLiteral("frmRatings"));
-    setWindowTitle(QStringLiteral("Ratings"));
+    setWindowTitle(tr("Ratings"));
     auto* layout = new QVBoxLayout(this);
-    auto* players = new QLabel(QStringLiteral("Each player's rating from their games against the computer. "
+    auto* players = new QLabel(tr("Each player's rating from their games against the computer. "
                                               "A name is provisional until it has played %1 games.")
                                    .arg(ProvisionalGames),
                                this);
     players->setWordWrap(true);
     layout->addWidget(players);
     RatingList = List(this, QStringLiteral("RatingList"),
-                      {QStringLiteral("Player"), QStringLiteral("Rating"), QStringLiteral("\u00b1"),
-                       QStringLiteral("Games"), QString()});
+                      {tr("Player"), tr("Rating"), QStringLiteral("\u00b1"),
+                       tr("Games"), QString()});
     layout->addWidget(RatingList, 2);
-    auto* levels = new QLabel(QStringLiteral("The computer's levels on the same scale:"), this);
+    auto* levels = new QLabel(tr("The computer's levels on the same scale:"), this);
     layout->addWidget(levels);
     LevelList = List(this, QStringLiteral("LevelList"),
-                     {QStringLiteral("Level"), QStringLiteral("Plays as"), QStringLiteral("Rating")});
+                     {tr("Level"), tr("Plays as"), tr("Rating")});
     layout->addWidget(LevelList, 0);
     FileLabel = new QLabel(this);
     FileLabel->setObjectName(QStringLiteral("FileLabel"));
@@ -76,14 +78,14 @@ void frmRatings::Fill()
         row->setText(1, QString::number(std::lround(p.Rating)));
         row->setText(2, QString::number(std::lround(p.Deviation)));
         row->setText(3, QString::number(p.Games));
-        row->setText(4, p.Provisional() ? QStringLiteral("provisional") : QString());
+        row->setText(4, p.Provisional() ? tr("provisional") : QString());
         for (int column : {1, 2, 3})
             row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     }
     LevelList->clear();
     for (const LevelInfo& level : Levels()) {
         auto* row = new QTreeWidgetItem(LevelList);
-        row->setText(0, Text(level.Title));
+        row->setText(0, CoreText("Ladder", level.Title));
         row->setText(1, Text(level.PlayerName));
         row->setText(2, QString::number(level.Rating));
         row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
@@ -92,5 +94,5 @@ void frmRatings::Fill()
     const int rows = LevelList->topLevelItemCount();
     LevelList->setFixedHeight(LevelList->header()->sizeHint().height() + rows * LevelList->sizeHintForRow(0)
                               + 2 * LevelList->frameWidth() + 2);
-    FileLabel->setText(QStringLiteral("Kept in %1").arg(QDir::toNativeSeparators(RatingsFilePath())));
+    FileLabel->setText(tr("Kept in %1").arg(QDir::toNativeSeparators(RatingsFilePath())));
 }

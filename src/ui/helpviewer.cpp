@@ -117,13 +117,13 @@ HelpViewer::HelpViewer(const QString& helpFile, QWidget* owner)
     , helpFile_(helpFile)
 {
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(QStringLiteral("Tessary Help"));
+    setWindowTitle(tr("Tessary Help"));
     setWindowIcon(ApplicationIcon());
     resize(760, 560);
 
-    cmdContents = new QPushButton(QStringLiteral("&Contents"), this);
-    cmdSearch = new QPushButton(QStringLiteral("&Search"), this);
-    cmdBack = new QPushButton(QStringLiteral("&Back"), this);
+    cmdContents = new QPushButton(tr("&Contents"), this);
+    cmdSearch = new QPushButton(tr("&Search"), this);
+    cmdBack = new QPushButton(tr("&Back"), this);
     cmdBack->setEnabled(false);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdContents);
@@ -134,11 +134,11 @@ HelpViewer::HelpViewer(const QString& helpFile, QWidget* owner)
     SearchPanel = new QWidget(this);
     tbSearch = new QLineEdit(SearchPanel);
     tbSearch->setClearButtonEnabled(true);
-    tbSearch->setPlaceholderText(QStringLiteral("Words to find"));
-    auto* searchLabel = new QLabel(QStringLiteral("&Type the words to find:"), SearchPanel);
+    tbSearch->setPlaceholderText(tr("Words to find"));
+    auto* searchLabel = new QLabel(tr("&Type the words to find:"), SearchPanel);
     searchLabel->setBuddy(tbSearch);
     lbTopics = new QListWidget(SearchPanel);
-    auto* topicsLabel = new QLabel(QStringLiteral("Sections that hold &them:"), SearchPanel);
+    auto* topicsLabel = new QLabel(tr("Sections that hold &them:"), SearchPanel);
     topicsLabel->setBuddy(lbTopics);
     auto* panel = new QVBoxLayout(SearchPanel);
     panel->setContentsMargins(0, 0, 0, 0);
@@ -185,18 +185,18 @@ bool HelpViewer::Load()
 {
     const QFileInfo info(helpFile_);
     if (!info.exists()) {
-        ShowMissingFile(QStringLiteral("The file does not exist."));
+        ShowMissingFile(tr("The file does not exist."));
         return false;
     }
     QFile file(helpFile_);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        ShowMissingFile(info.isFile() ? file.errorString() : QStringLiteral("It is not a file."));
+        ShowMissingFile(info.isFile() ? file.errorString() : tr("It is not a file."));
         return false;
     }
     file.close();
     Browser->setSource(QUrl::fromLocalFile(info.absoluteFilePath()), QTextDocument::HtmlResource);
     if (Browser->document()->isEmpty()) {
-        ShowMissingFile(QStringLiteral("The file is empty."));
+        ShowMissingFile(tr("The file is empty."));
         return false;
     }
     sections_ = HelpSections(*Browser->document());
@@ -205,11 +205,11 @@ bool HelpViewer::Load()
 
 void HelpViewer::ShowMissingFile(const QString& reason)
 {
-    Browser->setHtml(QStringLiteral("<h2>Help is not available</h2>"
-                                    "<p>Tessary could not open its help file:</p>"
-                                    "<p><tt>%1</tt></p><p>%2</p>"
-                                    "<p>The help file is installed with the game; installing Tessary "
-                                    "again should bring it back.</p>")
+    Browser->setHtml(tr("<h2>Help is not available</h2>"
+                        "<p>Tessary could not open its help file:</p>"
+                        "<p><tt>%1</tt></p><p>%2</p>"
+                        "<p>The help file is installed with the game; installing Tessary "
+                        "again should bring it back.</p>")
                          .arg(helpFile_.toHtmlEscaped(), reason.toHtmlEscaped()));
 }
 

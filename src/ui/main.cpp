@@ -1,10 +1,12 @@
 // Tessary: dots and boxes for one computer or two.
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <cstring>
 
 #include "ai/expert.h"
 #include "game/app.h"
+#include "game/language.h"
 #include "game/review.h"
 #include "ui/frmmain.h"
 #include "ui/frmsplash.h"
@@ -19,12 +21,12 @@ void DescribeProgram()
 
 void DescribeOptions(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(QStringLiteral("Dots and boxes for one computer or two."));
+    parser.setApplicationDescription(QCoreApplication::translate("main", "Dots and boxes for one computer or two."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A game file to open in the review window."),
-                                 QStringLiteral("[FILE]"));
+                                 QCoreApplication::translate("main", "A game file to open in the review window."),
+                                 QCoreApplication::translate("main", "[FILE]"));
 }
 
 // --help and --version answer on the terminal and need no display, so they
@@ -47,6 +49,7 @@ int main(int argc, char* argv[])
     if (AsksOnlyForText(argc, argv)) {
         QCoreApplication textOnly(argc, argv);
         DescribeProgram();
+        tessary::InstallTranslators(textOnly, tessary::ChosenLocale());
         QCommandLineParser parser;
         DescribeOptions(parser);
         parser.process(textOnly);  // prints the text and ends the program
@@ -55,6 +58,8 @@ int main(int argc, char* argv[])
 
     QApplication application(argc, argv);
     DescribeProgram();
+    // Before any window: every text is translated as it is made.
+    tessary::InstallTranslators(application, tessary::ChosenLocale());
     // Desktops match the window to the menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(TESSARY_APP_ID));
     QCommandLineParser parser;

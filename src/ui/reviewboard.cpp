@@ -23,7 +23,7 @@ ReviewBoard::ReviewBoard(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ReviewBoard"));
-    setAccessibleName(QStringLiteral("Board"));
+    setAccessibleName(tr("Board"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     position_.Owners.fill(-1);
 }

@@ -13,7 +13,7 @@ ReviewPlot::ReviewPlot(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ReviewPlot"));
-    setAccessibleName(QStringLiteral("Plot of the game"));
+    setAccessibleName(tr("Plot of the game"));
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
@@ -82,9 +82,9 @@ void ReviewPlot::paintEvent(QPaintEvent*)
     p.drawText(QRectF(0, yOf(0) - 6, 26, 12), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
     p.drawText(QRectF(0, yOf(-range) - 6, 26, 12), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("\u2212%1").arg(range));
-    p.drawText(QRectF(a.left(), a.bottom() + 2, a.width(), 14), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("start"));
+    p.drawText(QRectF(a.left(), a.bottom() + 2, a.width(), 14), Qt::AlignLeft | Qt::AlignTop, tr("start"));
     p.drawText(QRectF(a.left(), a.bottom() + 2, a.width(), 14), Qt::AlignRight | Qt::AlignTop,
-               QStringLiteral("move %1").arg(std::max<int>(0, static_cast<int>(points_.size()) - 1)));
+               tr("move %1").arg(std::max<int>(0, static_cast<int>(points_.size()) - 1)));
 
     // The move on show.
     if (!points_.empty()) {

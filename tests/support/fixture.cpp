@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QtTest>
 
+#include "game/language.h"
 #include "game/lifecycle.h"
 #include "game/moves.h"
 #include "support/boardlines.h"
@@ -11,11 +12,22 @@ namespace tessary {
 
 AppFixture::AppFixture()
 {
+    // The program installs its translators before any window; tests speak
+    // English (whatever the machine's locale) unless TESSARY_TEST_LANGUAGE
+    // names another language.
+    if (QCoreApplication::instance() && !TranslatorsInstalled())
+        InstallTranslators(*QCoreApplication::instance(), TestLocale());
     A = std::make_unique<App>(Sys, std::filesystem::path(Dir.path().toStdString()));
     A->CreateMainWindow();
 }
 
 AppFixture::~AppFixture() = default;
+
+QLocale TestLocale()
+{
+    const QString language = qEnvironmentVariable("TESSARY_TEST_LANGUAGE");
+    return language.isEmpty() ? QLocale(QLocale::English) : QLocale(language);
+}
 
 void AppFixture::Press(float x, float y)
 {

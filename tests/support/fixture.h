@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include "game/app.h"
@@ -31,6 +32,9 @@ struct AppFixture {
     // A vs-computer game on size-table row `choice`, Ann against the computer.
     void StartVsComputer(int choice = 0);
 };
+
+// The language tests speak: English, or TESSARY_TEST_LANGUAGE's.
+QLocale TestLocale();
 
 // Ann draws the first free line on each of her turns against the
 // computer until the game ends; the board stays consistent all along.

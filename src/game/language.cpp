@@ -1,0 +1,118 @@
+#include "game/language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <QVariant>
+
+#include "game/settings.h"
+
+namespace tessary {
+
+namespace {
+const QString LanguageKey = QStringLiteral("Language");
+// Where InstallTranslators leaves its translators and its choice: on the
+// application object itself, which owns them, so a second call replaces
+// them and no state of ours outlives the application.
+constexpr char SpokenProperty[] = "tessarySpokenLanguage";
+const QString OwnTranslator = QStringLiteral("tessaryTranslator");
+const QString QtTranslator = QStringLiteral("tessaryQtTranslator");
+
+void RemoveTranslator(QCoreApplication& application, const QString& name)
+{
+    if (auto* old = application.findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(old);
+        delete old;
+    }
+}
+
+bool Install(QCoreApplication& application, const QString& name, const QLocale& locale, const QString& file,
+             const QString& directory)
+{
+    auto* translator = new QTranslator(&application);
+    translator->setObjectName(name);
+    if (!translator->load(locale, file, QStringLiteral("_"), directory) || !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+QList<ShippedLanguage> ShippedLanguages()
+{
+    return {
+        {QStringLiteral("en"), QStringLiteral("English")},
+        {QStringLiteral("de"), QStringLiteral("Deutsch")},
+        {QStringLiteral("fr"), QStringLiteral("Français")},
+        {QStringLiteral("es"), QStringLiteral("Español")},
+    };
+}
+
+QString SavedLanguage()
+{
+    const QString saved = Settings().value(LanguageKey).toString();
+    for (const ShippedLanguage& language : ShippedLanguages())
+        if (language.Code == saved)
+            return saved;
+    return {};
+}
+
+void SaveLanguage(const QString& code)
+{
+    QSettings settings = Settings();
+    if (code.isEmpty())
+        settings.remove(LanguageKey);
+    else
+        settings.setValue(LanguageKey, code);
+}
+
+QLocale ChosenLocale()
+{
+    const QString saved = SavedLanguage();
+    return saved.isEmpty() ? QLocale::system() : QLocale(saved);
+}
+
+QString InstallTranslators(QCoreApplication& application, const QLocale& locale)
+{
+    RemoveTranslator(application, OwnTranslator);
+    RemoveTranslator(application, QtTranslator);
+    const QString resources = QStringLiteral(":/i18n");
+    QString spoken = QStringLiteral("en");
+    if (Install(application, OwnTranslator, locale, QStringLiteral("tessary"), resources)) {
+        spoken = application.findChild<QTranslator*>(OwnTranslator, Qt::FindDirectChildrenOnly)->language();
+        spoken = QLocale(spoken).name().section(QLatin1Char('_'), 0, 0);
+        QLocale::setDefault(locale);
+    } else {
+        Install(application, OwnTranslator, QLocale(QLocale::English), QStringLiteral("tessary"), resources);
+    }
+    if (spoken != QLatin1String("en"))
+        Install(application, QtTranslator, QLocale(spoken), QStringLiteral("qtbase"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    application.setProperty(SpokenProperty, spoken);
+    return spoken;
+}
+
+QString SpokenLanguage()
+{
+    const QVariant spoken = QCoreApplication::instance() ? QCoreApplication::instance()->property(SpokenProperty)
+                                                         : QVariant();
+    return spoken.isValid() ? spoken.toString() : QStringLiteral("en");
+}
+
+}  // namespace tessary
+
+namespace tessary {
+
+QString CoreText(const char* context, std::string_view text)
+{
+    const QByteArray source(text.data(), static_cast<qsizetype>(text.size()));
+    return QCoreApplication::translate(context, source.constData());
+}
+
+bool TranslatorsInstalled()
+{
+    return QCoreApplication::instance() && QCoreApplication::instance()->property(SpokenProperty).isValid();
+}
+
+}  // namespace tessary
