@@ -148,6 +148,21 @@
     </message>
 </context>
 <context>
+    <name>Language</name>
+    <message>
+        <source>Tessary follows the system&apos;s language from its next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tessary speaks %1 from its next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Learning</name>
     <message>
         <source>Your learning progress could not be read. The file was set aside as &quot;%1&quot;; progress starts afresh.</source>
@@ -201,6 +216,33 @@
     </message>
     <message>
         <source>Illegal Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NetConnection</name>
+    <message>
+        <source>the connection was refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the host was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the network is unreachable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there was no answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port is in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the host did not answer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -300,6 +342,10 @@
     </message>
     <message>
         <source>Playing with %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 invites you to a game on %2 x %2 dots</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -586,6 +632,97 @@
         <source>Open Game</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;System Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmOnline</name>
+    <message>
+        <source>Play Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name@server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remember the password in the keyring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Lobby room:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address&apos;s server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect &amp;to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra trusted &amp;certificates:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sign In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Acc&amp;ount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign O&amp;ut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sa&amp;y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name@server, or choose a player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Invite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel Invitation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Decline</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmOptions</name>
@@ -690,6 +827,133 @@
     </message>
     <message>
         <source>Kept in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmReview</name>
+    <message>
+        <source>Player %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First position (Home)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous move (Left)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next move (Right)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last move (End)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player 1&apos;s final margin with best play from each move (filled: exact; hollow: estimate; ringed: a mistake, dashed where estimated)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two players sharing the mouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Against the computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Play On From Here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practise This Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review: %1 vs %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Start (%n lines given)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1. %2: %3, takes %n box(es)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (given)</source>
+        <comment>a move given at the start</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  — mistake, %2</source>
+        <comment>a move, and what it lost</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game is over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thinking…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exact values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>estimates (≈)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too early in the game to judge exactly at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Against the computer (Match My Strength)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Against the computer (%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

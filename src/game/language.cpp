@@ -5,7 +5,11 @@
 #include <QTranslator>
 #include <QVariant>
 
+#include <QAction>
+
+#include "game/app.h"
 #include "game/settings.h"
+#include "ui/frmmain.h"
 
 namespace tessary {
 
@@ -113,6 +117,32 @@ QString CoreText(const char* context, std::string_view text)
 bool TranslatorsInstalled()
 {
     return QCoreApplication::instance() && QCoreApplication::instance()->property(SpokenProperty).isValid();
+}
+
+}  // namespace tessary
+
+namespace tessary {
+
+void ShowLanguageChoice(App& app)
+{
+    const QString saved = SavedLanguage();
+    for (QAction* item : app.MainWindow->mnuGameLanguages)
+        item->setChecked(item->data().toString() == saved);
+}
+
+void ChooseLanguage(App& app, const QString& code)
+{
+    const bool changed = code != SavedLanguage();
+    SaveLanguage(code);
+    ShowLanguageChoice(app);
+    if (!changed)
+        return;
+    QString text = QCoreApplication::translate("Language", "Tessary follows the system's language from its next start.");
+    for (const ShippedLanguage& language : ShippedLanguages())
+        if (language.Code == code)
+            text = QCoreApplication::translate("Language", "Tessary speaks %1 from its next start.").arg(language.NativeName);
+    app.Sys.MessageBox(app.MainWindow.get(), text, QCoreApplication::translate("Language", "Language"),
+                       BoxIcon::Information);
 }
 
 }  // namespace tessary

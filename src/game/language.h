@@ -13,6 +13,7 @@
 class QCoreApplication;
 
 namespace tessary {
+struct App;
 
 struct ShippedLanguage {
     QString Code;        // "de"; empty for "follow the system"
@@ -41,6 +42,13 @@ QString InstallTranslators(QCoreApplication& application, const QLocale& locale)
 // The language InstallTranslators chose last ("en" before it is called).
 QString SpokenLanguage();
 bool TranslatorsInstalled();
+
+// Game > Language: checks the saved choice.
+void ShowLanguageChoice(App& app);
+// Saves the choice (empty: the system's language) and tells the player it
+// takes effect at the next start: every window, menu and text would have
+// to be made again, and a game in progress keeps its texts.
+void ChooseLanguage(App& app, const QString& code);
 
 // A text the pure core marked with QT_TRANSLATE_NOOP(context, text), in
 // the language spoken.

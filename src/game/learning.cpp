@@ -219,8 +219,8 @@ void PractisePosition(App& app, const GameRecord& game, std::size_t count)
     m.Size = game.GridSize;
     m.Played.assign(game.Lines.begin(), game.Lines.begin() + static_cast<std::ptrdiff_t>(count));
     m.From = QCoreApplication::translate("Learning", "%1 v %2, before move %3")
-                 .arg(QString::fromStdString(game.Names[0]), QString::fromStdString(game.Names[1]))
-                 .arg(count + 1);
+                 .arg(QString::fromStdString(game.Names[0]), QString::fromStdString(game.Names[1]),
+                      QString::number(count + 1));
     ShowLearnToPlay(app);
     app.Learn->AddMistake(m);
 }

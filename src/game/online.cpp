@@ -86,7 +86,7 @@ void RefreshPlayers(App& app)
         const int rating = online.Ratings.value(nick);
         // "Ann - free - 1200": a name, what the player is doing, a rating.
         const QString entry = rating > 0
-            ? QCoreApplication::translate("Online", "%1 - %2 - %3").arg(nick, state).arg(rating)
+            ? QCoreApplication::translate("Online", "%1 - %2 - %3").arg(nick, state, QString::number(rating))
             : QCoreApplication::translate("Online", "%1 - %2").arg(nick, state);
         auto* item = new QListWidgetItem(entry, list);
         item->setData(Qt::UserRole, nick);
@@ -436,7 +436,9 @@ void ConnectOnlineWindow(App& app, frmOnline& w)
                      });
     QObject::connect(&online.Channel, &OnlineChannel::InvitationReceived, &w, [&app](const QString& from, int size) {
         OnlinePlay& o = *app.Online;
-        o.Window->lblInvitation->setText(QString::fromStdString(InvitationText(NameFor(o, from).toStdString(), size)));
+        o.Window->lblInvitation->setText(
+            QCoreApplication::translate("Online", "%1 invites you to a game on %2 x %2 dots")
+                .arg(NameFor(o, from), QString::number(size)));
         UpdateInviteButtons(app);
         o.Window->show();
         o.Window->raise();

@@ -2,6 +2,7 @@
 
 #include "net/onlinechannel.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QSignalBlocker>
 #include <QTcpServer>
@@ -24,13 +25,13 @@ QString ConnectFailureReason(QAbstractSocket::SocketError error, const QString& 
 {
     switch (error) {
     case QAbstractSocket::ConnectionRefusedError:
-        return QStringLiteral("the connection was refused");
+        return QCoreApplication::translate("NetConnection", "the connection was refused");
     case QAbstractSocket::HostNotFoundError:
-        return QStringLiteral("the host was not found");
+        return QCoreApplication::translate("NetConnection", "the host was not found");
     case QAbstractSocket::NetworkError:
-        return QStringLiteral("the network is unreachable");
+        return QCoreApplication::translate("NetConnection", "the network is unreachable");
     case QAbstractSocket::SocketTimeoutError:
-        return QStringLiteral("there was no answer");
+        return QCoreApplication::translate("NetConnection", "there was no answer");
     default:
         return qtText;
     }
@@ -66,7 +67,7 @@ bool NetConnection::Listen(quint16 port, QString& reason)
     if (sckConnection0_->listen(QHostAddress::Any, port))
         return true;
     reason = sckConnection0_->serverError() == QAbstractSocket::AddressInUseError
-        ? QStringLiteral("the port is in use")
+        ? QCoreApplication::translate("NetConnection", "the port is in use")
         : sckConnection0_->errorString();
     return false;
 }
@@ -318,7 +319,7 @@ void NetConnection::sckConnect_Timeout()
 {
     const HandlerScope scope(*this);
     CloseConnect();
-    emit ConnectFailed(QStringLiteral("the host did not answer"));
+    emit ConnectFailed(QCoreApplication::translate("NetConnection", "the host did not answer"));
 }
 
 }  // namespace tessary

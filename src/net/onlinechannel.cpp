@@ -1,5 +1,6 @@
 #include "net/onlinechannel.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -51,19 +52,19 @@ bool OnlineChannel::IsBlocked(const QString& address) const
 bool OnlineChannel::Invite(const QString& address, int gridSize, QString& reason)
 {
     if (!client_.IsSignedIn()) {
-        reason = QStringLiteral("You are not signed in.");
+        reason = QCoreApplication::translate("OnlineChannel", "You are not signed in.");
         return false;
     }
     if (phase_ != Phase::Idle) {
-        reason = QStringLiteral("Finish the current invitation or game first.");
+        reason = QCoreApplication::translate("OnlineChannel", "Finish the current invitation or game first.");
         return false;
     }
     if (!IsPlausibleBareAddress(Std(Bare(address)))) {
-        reason = QStringLiteral("The address must be name@server.");
+        reason = QCoreApplication::translate("OnlineChannel", "The address must be name@server.");
         return false;
     }
     if (!ReadInviteSize(std::to_string(gridSize))) {
-        reason = QStringLiteral("The board must be 6, 8, 10 or 12 dots a side.");
+        reason = QCoreApplication::translate("OnlineChannel", "The board must be 6, 8, 10 or 12 dots a side.");
         return false;
     }
     QRandomGenerator* random = QRandomGenerator::system();
@@ -188,24 +189,24 @@ void OnlineChannel::OnElement(const QString& from, const OnlineElement& element)
         if (phase_ != Phase::Inviting || id != id_ || !FromInvitee(from))
             return;
         Reset();
-        emit InvitationFailed(QStringLiteral("%1 declined the invitation.").arg(NameOf(from)));
+        emit InvitationFailed(QCoreApplication::translate("OnlineChannel", "%1 declined the invitation.").arg(NameOf(from)));
         return;
     case OnlineKind::Cancelled:
         if (phase_ != Phase::Invited || id != id_ || from != peer_)
             return;
         Reset();
-        emit InvitationWithdrawn(QStringLiteral("%1 cancelled the invitation.").arg(NameOf(from)));
+        emit InvitationWithdrawn(QCoreApplication::translate("OnlineChannel", "%1 cancelled the invitation.").arg(NameOf(from)));
         return;
     case OnlineKind::Left:
         if (phase_ != Phase::Playing || id != id_ || from != peer_)
             return;
-        EndGame(QStringLiteral("%1 left the game.").arg(NameOf(from)), false);
+        EndGame(QCoreApplication::translate("OnlineChannel", "%1 left the game.").arg(NameOf(from)), false);
         return;
     case OnlineKind::Game:
         if (phase_ != Phase::Playing || id != id_ || from != peer_)
             return;
         if (element.TooLong || !gameRate_.Allow(NowMs())) {
-            EndGame(QStringLiteral("%1 sent too much; the game ended.").arg(NameOf(from)), true);
+            EndGame(QCoreApplication::translate("OnlineChannel", "%1 sent too much; the game ended.").arg(NameOf(from)), true);
             return;
         }
         emit MessageArrived(QByteArray::fromStdString(element.WireText));
@@ -218,11 +219,11 @@ void OnlineChannel::OnPresence(const XmppPresence& presence)
     if (presence.Available || presence.From != peer_)
         return;
     if (phase_ == Phase::Playing)
-        EndGame(QStringLiteral("%1 went offline.").arg(NameOf(peer_)), false);
+        EndGame(QCoreApplication::translate("OnlineChannel", "%1 went offline.").arg(NameOf(peer_)), false);
     else if (phase_ == Phase::Invited) {
         const QString name = NameOf(peer_);
         Reset();
-        emit InvitationWithdrawn(QStringLiteral("%1 went offline.").arg(name));
+        emit InvitationWithdrawn(QCoreApplication::translate("OnlineChannel", "%1 went offline.").arg(name));
     }
 }
 
@@ -230,7 +231,7 @@ void OnlineChannel::OnConnectionLost(const QString& reason)
 {
     const Phase was = phase_;
     Reset();
-    const QString text = QStringLiteral("The connection to the server was lost: %1.").arg(reason);
+    const QString text = QCoreApplication::translate("OnlineChannel", "The connection to the server was lost: %1.").arg(reason);
     if (was == Phase::Playing)
         emit PeerClosed(text);
     else if (was == Phase::Inviting)
@@ -245,11 +246,11 @@ void OnlineChannel::OnTimeout()
     if (phase_ == Phase::Inviting) {
         client_.SendElement(peer_, QStringLiteral("normal"), OnlineKind::Cancelled, id_);
         Reset();
-        emit InvitationFailed(QStringLiteral("%1 did not answer within 60 seconds.").arg(name));
+        emit InvitationFailed(QCoreApplication::translate("OnlineChannel", "%1 did not answer within 60 seconds.").arg(name));
     } else if (phase_ == Phase::Invited) {
         client_.SendElement(peer_, QStringLiteral("normal"), OnlineKind::Declined, id_);
         Reset();
-        emit InvitationWithdrawn(QStringLiteral("The invitation from %1 timed out.").arg(name));
+        emit InvitationWithdrawn(QCoreApplication::translate("OnlineChannel", "The invitation from %1 timed out.").arg(name));
     }
 }
 

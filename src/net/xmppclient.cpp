@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -61,18 +62,18 @@ QString StreamErrorText(const xmpp_stream_error_t* error)
         return {};
     switch (error->type) {
     case XMPP_SE_CONFLICT:
-        return QStringLiteral("the account signed in somewhere else");
+        return QCoreApplication::translate("XmppClient", "the account signed in somewhere else");
     case XMPP_SE_NOT_AUTHORIZED:
-        return QStringLiteral("the server refused the address or the password");
+        return QCoreApplication::translate("XmppClient", "the server refused the address or the password");
     case XMPP_SE_HOST_UNKNOWN:
-        return QStringLiteral("the server does not serve this address");
+        return QCoreApplication::translate("XmppClient", "the server does not serve this address");
     case XMPP_SE_SYSTEM_SHUTDOWN:
-        return QStringLiteral("the server is shutting down");
+        return QCoreApplication::translate("XmppClient", "the server is shutting down");
     case XMPP_SE_POLICY_VIOLATION:
-        return QStringLiteral("the server refused us for its policy");
+        return QCoreApplication::translate("XmppClient", "the server refused us for its policy");
     default:
-        return error->text ? QStringLiteral("the server ended the connection (%1)").arg(QString::fromUtf8(error->text))
-                           : QStringLiteral("the server ended the connection");
+        return error->text ? QCoreApplication::translate("XmppClient", "the server ended the connection (%1)").arg(QString::fromUtf8(error->text))
+                           : QCoreApplication::translate("XmppClient", "the server ended the connection");
     }
 }
 
@@ -80,20 +81,20 @@ QString StreamErrorText(const xmpp_stream_error_t* error)
 QString CertificateProblem(const QString& code)
 {
     if (code == QLatin1String("X509_V_ERR_HOSTNAME_MISMATCH"))
-        return QStringLiteral("it is for another server name");
+        return QCoreApplication::translate("XmppClient", "it is for another server name");
     if (code == QLatin1String("X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY")
         || code == QLatin1String("X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT")
         || code == QLatin1String("X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT")
         || code == QLatin1String("X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN")
         || code == QLatin1String("X509_V_ERR_CERT_UNTRUSTED"))
-        return QStringLiteral("it is not signed by an authority this computer trusts");
+        return QCoreApplication::translate("XmppClient", "it is not signed by an authority this computer trusts");
     if (code == QLatin1String("X509_V_ERR_CERT_HAS_EXPIRED"))
-        return QStringLiteral("it has expired");
+        return QCoreApplication::translate("XmppClient", "it has expired");
     if (code == QLatin1String("X509_V_ERR_CERT_NOT_YET_VALID"))
-        return QStringLiteral("it is not valid yet");
+        return QCoreApplication::translate("XmppClient", "it is not valid yet");
     if (code == QLatin1String("X509_V_ERR_CERT_REVOKED"))
-        return QStringLiteral("it has been revoked");
-    return QStringLiteral("it could not be verified (%1)").arg(code);
+        return QCoreApplication::translate("XmppClient", "it has been revoked");
+    return QCoreApplication::translate("XmppClient", "it could not be verified (%1)").arg(code);
 }
 
 qint64 NowMs()
@@ -133,9 +134,9 @@ struct XmppCallbacks {
         if (self->registering_ && event == XMPP_CONN_CONNECT)
             return;
         if (self->registering_ && (event == XMPP_CONN_DISCONNECT || event == XMPP_CONN_FAIL)) {
-            QString reason = QStringLiteral("the server closed the connection");
+            QString reason = QCoreApplication::translate("XmppClient", "the server closed the connection");
             if (!self->certificateReason_.isEmpty())
-                reason = QStringLiteral("the server's certificate was refused: ") + self->certificateReason_;
+                reason = QCoreApplication::translate("XmppClient", "the server's certificate was refused: %1").arg(self->certificateReason_);
             else if (error != 0)
                 reason = QString::fromLocal8Bit(strerror(error)).toLower();
             self->RegistrationEnd(reason);
@@ -154,18 +155,18 @@ struct XmppCallbacks {
             return;
         QString reason = StreamErrorText(streamError);
         if (!self->certificateReason_.isEmpty())
-            reason = QStringLiteral("the server's certificate was refused: ") + self->certificateReason_;
+            reason = QCoreApplication::translate("XmppClient", "the server's certificate was refused: %1").arg(self->certificateReason_);
         else if (reason.isEmpty() && !self->signedIn_ && self->lastError_.contains(QLatin1String("tls")))
-            reason = QStringLiteral("the secure connection failed (%1)").arg(self->lastError_);
+            reason = QCoreApplication::translate("XmppClient", "the secure connection failed (%1)").arg(self->lastError_);
         else if (reason.isEmpty() && error != 0 && !self->signedIn_)
             reason = QString::fromLocal8Bit(strerror(error)).toLower();
         else if (reason.isEmpty() && !self->signedIn_)
             // libstrophe reports a refused password as a plain disconnect
             // before the connection was ever up.
-            reason = QStringLiteral("the server refused the sign-in (wrong address or password, or no secure "
+            reason = QCoreApplication::translate("XmppClient", "the server refused the sign-in (wrong address or password, or no secure "
                                     "sign-in offered)");
         else if (reason.isEmpty())
-            reason = QStringLiteral("the server closed the connection");
+            reason = QCoreApplication::translate("XmppClient", "the server closed the connection");
         self->Fail(reason);
     }
 
@@ -254,7 +255,7 @@ struct XmppCallbacks {
         if (!xmpp_conn_is_secured(conn)) {
             if (!xmpp_stanza_get_child_by_name_and_ns(features, "starttls", "urn:ietf:params:xml:ns:xmpp-tls")) {
                 self->certificateReason_.clear();
-                self->RegistrationEnd(QStringLiteral("the server offers no encryption"));
+                self->RegistrationEnd(QCoreApplication::translate("XmppClient", "the server offers no encryption"));
                 return 0;
             }
             xmpp_stanza_t* starttls = NewChild(self->ctx_, "starttls", "urn:ietf:params:xml:ns:xmpp-tls");
@@ -282,7 +283,7 @@ struct XmppCallbacks {
     {
         auto* self = static_cast<XmppClient*>(data);
         if (xmpp_conn_tls_start(conn) != 0) {
-            self->RegistrationEnd(QStringLiteral("the secure connection failed"));
+            self->RegistrationEnd(QCoreApplication::translate("XmppClient", "the secure connection failed"));
             return 0;
         }
         xmpp_conn_open_stream_default(conn);
@@ -297,7 +298,7 @@ struct XmppCallbacks {
             self->RegistrationEnd(QString());
             return 0;
         }
-        QString reason = QStringLiteral("the server refused");
+        QString reason = QCoreApplication::translate("XmppClient", "the server refused");
         if (xmpp_stanza_t* error = xmpp_stanza_get_child_by_name(stanza, "error")) {
             QString condition, text;
             for (xmpp_stanza_t* c = xmpp_stanza_get_children(error); c; c = xmpp_stanza_get_next(c)) {
@@ -310,13 +311,13 @@ struct XmppCallbacks {
                     condition = name;
             }
             if (condition == QLatin1String("conflict"))
-                reason = QStringLiteral("that name is taken");
+                reason = QCoreApplication::translate("XmppClient", "that name is taken");
             else if (condition == QLatin1String("not-acceptable") || condition == QLatin1String("bad-request"))
-                reason = QStringLiteral("the server did not accept the name or the password");
+                reason = QCoreApplication::translate("XmppClient", "the server did not accept the name or the password");
             else if (condition == QLatin1String("resource-constraint") || condition == QLatin1String("policy-violation"))
-                reason = QStringLiteral("the server asks to wait before another account is made");
+                reason = QCoreApplication::translate("XmppClient", "the server asks to wait before another account is made");
             else if (!condition.isEmpty())
-                reason = QStringLiteral("the server does not allow new accounts here");
+                reason = QCoreApplication::translate("XmppClient", "the server does not allow new accounts here");
             if (!text.isEmpty())
                 reason += QStringLiteral(" (\"%1\")").arg(text);
         }
@@ -334,7 +335,7 @@ struct XmppCallbacks {
     static int CertificateFailure(const xmpp_tlscert_t* cert, const char* const reason)
     {
         if (XmppClient* self = Clients().value(xmpp_tlscert_get_conn(cert)))
-            self->certificateReason_ = reason ? QString::fromUtf8(reason) : QStringLiteral("it could not be verified");
+            self->certificateReason_ = reason ? QString::fromUtf8(reason) : QCoreApplication::translate("XmppClient", "it could not be verified");
         return 0;  // never accepted
     }
 };
@@ -373,7 +374,7 @@ void XmppClient::SignIn(const XmppSettings& settings)
                             XmppCallbacks::Connection, this)
         != XMPP_EOK) {
         Release();
-        QTimer::singleShot(0, this, [this] { emit SignInFailed(QStringLiteral("the server could not be reached")); });
+        QTimer::singleShot(0, this, [this] { emit SignInFailed(QCoreApplication::translate("XmppClient", "the server could not be reached")); });
         return;
     }
     backstop_->start();
@@ -390,7 +391,7 @@ void XmppClient::Register(const XmppSettings& settings)
     if (xmpp_connect_raw(conn_, host.isEmpty() ? nullptr : host.constData(), settings.Port, XmppCallbacks::Connection,
                          this)
         != XMPP_EOK) {
-        RegistrationEnd(QStringLiteral("the server could not be reached"));
+        RegistrationEnd(QCoreApplication::translate("XmppClient", "the server could not be reached"));
         return;
     }
     backstop_->start();
@@ -429,7 +430,7 @@ bool XmppClient::Open(const XmppSettings& settings, bool registering)
     registrationAnswered_ = false;
     if (!IsPlausibleBareAddress(settings.Address.toStdString())) {
         QTimer::singleShot(0, this, [this, registering] {
-            const QString reason = QStringLiteral("the address must be name@server");
+            const QString reason = QCoreApplication::translate("XmppClient", "the address must be name@server");
             registering_ = false;
             if (registering)
                 emit RegistrationFailed(reason);
@@ -554,7 +555,7 @@ void XmppClient::Pump()
         return;
     }
     if (signedIn_ && !pingId_.isEmpty() && NowMs() - pingSentMs_ > settings_.PingTimeoutMs)
-        Fail(QStringLiteral("the server stopped answering"));
+        Fail(QCoreApplication::translate("XmppClient", "the server stopped answering"));
 }
 
 void XmppClient::Ping()

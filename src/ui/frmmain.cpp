@@ -30,6 +30,7 @@
 #include "game/hint.h"
 #include "game/history.h"
 #include "game/keyboard.h"
+#include "game/language.h"
 #include "game/lifecycle.h"
 #include "game/moves.h"
 #include "game/online.h"
@@ -233,6 +234,7 @@ void frmMain::BuildMenus()
             item->setEnabled(!gameRunning);
         mnuGameComputerMatch->setEnabled(!gameRunning);
     });
+    BuildLanguageMenu();
     mnuGameExit = mnuGame->addAction(tr("E&xit"), this, &frmMain::mnuGameExit_Click);
     mnuGameExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
 
@@ -248,6 +250,35 @@ void frmMain::BuildMenus()
     for (QAction* action : {mnuGameAbort, mnuGameDisconnect, mnuGameNew, mnuGameUndo, mnuGameRedo, mnuGameHint,
                             mnuGameSaveAs, mnuGameOpen, mnuGameOptions, mnuGameExit})
         action->setShortcutContext(Qt::WindowShortcut);
+}
+
+void frmMain::BuildLanguageMenu()
+{
+    mnuGameLanguage = mnuGame->addMenu(tr("Lan&guage"));
+    mnuGameLanguage->setObjectName(QStringLiteral("mnuGameLanguage"));
+    auto* group = new QActionGroup(this);
+    // Each language names itself, so a player who cannot read the one on
+    // screen still finds their own.
+    QList<ShippedLanguage> choices{{QString(), tr("&System Default")}};
+    AccessKeys keys;
+    keys.Reserved(choices.first().NativeName);
+    for (const ShippedLanguage& language : ShippedLanguages())
+        choices.append({language.Code, keys.Mark(language.NativeName)});
+    for (const ShippedLanguage& choice : choices) {
+        QAction* item = mnuGameLanguage->addAction(choice.NativeName);
+        item->setObjectName(QStringLiteral("mnuGameLanguage_") + (choice.Code.isEmpty() ? QStringLiteral("system") : choice.Code));
+        item->setData(choice.Code);
+        item->setCheckable(true);
+        group->addAction(item);
+        const QString code = choice.Code;
+        connect(item, &QAction::triggered, this, [this, code] { mnuGameLanguage_Click(code); });
+        mnuGameLanguages.push_back(item);
+    }
+}
+
+void frmMain::mnuGameLanguage_Click(const QString& code)
+{
+    ChooseLanguage(app_, code);
 }
 
 void frmMain::BuildToolbar()
@@ -387,6 +418,7 @@ void frmMain::Form_Load()
     LoadComputerLevel(app_);
     LoadKeepGames(app_);
     LoadPlayerRatings(app_);
+    ShowLanguageChoice(app_);
 }
 
 void frmMain::FitOuterSize()

@@ -92,6 +92,10 @@ public:
     QAction* mnuGameComputerExpert = nullptr;
     QAction* mnuGameComputerMatch = nullptr;
     QAction* mnuGameComputerRatings = nullptr;
+    // Game > Language: "System Default", then each shipped language in its
+    // own words (the code in data()); applied at the next start.
+    QMenu* mnuGameLanguage = nullptr;
+    std::vector<QAction*> mnuGameLanguages;
     QAction* mnuGameExit = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpContents = nullptr;
@@ -125,6 +129,7 @@ private slots:
     void mnuGameOpen_Click();
     void mnuGameKeep_Click(bool checked);
     void mnuGameOptions_Click();
+    void mnuGameLanguage_Click(const QString& code);
     void mnuGamePlayOnline_Click();
     void mnuGameComputerLevel_Click(tessary::ComputerLevel level);
     void mnuGameComputerMatch_Click(bool checked);
@@ -137,6 +142,7 @@ private slots:
 
 private:
     void BuildMenus();
+    void BuildLanguageMenu();
     void BuildToolbar();
     void BuildControls();
     void FitOuterSize();

@@ -20,7 +20,7 @@ frmOnline::frmOnline(App& app)
     : QWidget(nullptr, Qt::Window)
     , app_(app)
 {
-    setWindowTitle(QStringLiteral("Play Online"));
+    setWindowTitle(tr("Play Online"));
     auto* layout = new QVBoxLayout(this);
     Pages = new QStackedWidget(this);
     layout->addWidget(Pages);
@@ -33,25 +33,25 @@ frmOnline::frmOnline(App& app)
     auto* signIn = new QWidget(Pages);
     auto* form = new QFormLayout(signIn);
     tbAddress = new QLineEdit(signIn);
-    tbAddress->setPlaceholderText(QStringLiteral("name@server"));
-    form->addRow(QStringLiteral("&Address:"), tbAddress);
+    tbAddress->setPlaceholderText(tr("name@server"));
+    form->addRow(tr("&Address:"), tbAddress);
     tbPassword = new QLineEdit(signIn);
     tbPassword->setEchoMode(QLineEdit::Password);
-    form->addRow(QStringLiteral("&Password:"), tbPassword);
-    chkRemember = new QCheckBox(QStringLiteral("&Remember the password in the keyring"), signIn);
+    form->addRow(tr("&Password:"), tbPassword);
+    chkRemember = new QCheckBox(tr("&Remember the password in the keyring"), signIn);
     form->addRow(QString(), chkRemember);
     tbRoom = new QLineEdit(signIn);
-    form->addRow(QStringLiteral("&Lobby room:"), tbRoom);
+    form->addRow(tr("&Lobby room:"), tbRoom);
     tbServer = new QLineEdit(signIn);
-    tbServer->setPlaceholderText(QStringLiteral("the address's server"));
-    form->addRow(QStringLiteral("Connect &to:"), tbServer);
+    tbServer->setPlaceholderText(tr("the address's server"));
+    form->addRow(tr("Connect &to:"), tbServer);
     tbCaFile = new QLineEdit(signIn);
-    tbCaFile->setPlaceholderText(QStringLiteral("none"));
-    form->addRow(QStringLiteral("Extra trusted &certificates:"), tbCaFile);
+    tbCaFile->setPlaceholderText(tr("none"));
+    form->addRow(tr("Extra trusted &certificates:"), tbCaFile);
     auto* buttons = new QHBoxLayout;
-    cmdSignIn = new QPushButton(QStringLiteral("&Sign In"), signIn);
+    cmdSignIn = new QPushButton(tr("&Sign In"), signIn);
     cmdSignIn->setDefault(true);
-    cmdCreateAccount = new QPushButton(QStringLiteral("Create Acc&ount"), signIn);
+    cmdCreateAccount = new QPushButton(tr("Create Acc&ount"), signIn);
     buttons->addStretch();
     buttons->addWidget(cmdCreateAccount);
     buttons->addWidget(cmdSignIn);
@@ -64,7 +64,7 @@ frmOnline::frmOnline(App& app)
     auto* top = new QHBoxLayout;
     lblSignedIn = new QLabel(lobby);
     lblSignedIn->setTextFormat(Qt::PlainText);
-    cmdSignOut = new QPushButton(QStringLiteral("Sign O&ut"), lobby);
+    cmdSignOut = new QPushButton(tr("Sign O&ut"), lobby);
     top->addWidget(lblSignedIn, 1);
     top->addWidget(cmdSignOut);
     lobbyLayout->addLayout(top);
@@ -80,20 +80,20 @@ frmOnline::frmOnline(App& app)
     auto* say = new QHBoxLayout;
     tbSay = new QLineEdit(lobby);
     tbSay->setMaxLength(500);
-    cmdSay = new QPushButton(QStringLiteral("Sa&y"), lobby);
+    cmdSay = new QPushButton(tr("Sa&y"), lobby);
     say->addWidget(tbSay, 1);
     say->addWidget(cmdSay);
     lobbyLayout->addLayout(say);
     auto* invite = new QHBoxLayout;
     tbInvite = new QLineEdit(lobby);
-    tbInvite->setPlaceholderText(QStringLiteral("name@server, or choose a player"));
+    tbInvite->setPlaceholderText(tr("name@server, or choose a player"));
     cboSize = new QComboBox(lobby);
     for (const char* size : {"6 x 6", "8 x 8", "10 x 10", "12 x 12"})
         cboSize->addItem(QString::fromLatin1(size));
-    cmdInvite = new QPushButton(QStringLiteral("&Invite"), lobby);
-    cmdCancelInvite = new QPushButton(QStringLiteral("&Cancel Invitation"), lobby);
+    cmdInvite = new QPushButton(tr("&Invite"), lobby);
+    cmdCancelInvite = new QPushButton(tr("&Cancel Invitation"), lobby);
     cmdCancelInvite->setEnabled(false);
-    cmdBlock = new QPushButton(QStringLiteral("&Block"), lobby);
+    cmdBlock = new QPushButton(tr("&Block"), lobby);
     invite->addWidget(tbInvite, 1);
     invite->addWidget(cboSize);
     invite->addWidget(cmdInvite);
@@ -103,8 +103,8 @@ frmOnline::frmOnline(App& app)
     auto* answer = new QHBoxLayout;
     lblInvitation = new QLabel(lobby);
     lblInvitation->setTextFormat(Qt::PlainText);
-    cmdAccept = new QPushButton(QStringLiteral("&Accept"), lobby);
-    cmdDecline = new QPushButton(QStringLiteral("&Decline"), lobby);
+    cmdAccept = new QPushButton(tr("&Accept"), lobby);
+    cmdDecline = new QPushButton(tr("&Decline"), lobby);
     answer->addWidget(lblInvitation, 1);
     answer->addWidget(cmdAccept);
     answer->addWidget(cmdDecline);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 
 #include "ai/ladder.h"
 #include "game/app.h"
+#include "game/language.h"
 #include "game/review.h"
 #include "ui/artwork.h"
 #include "ui/frmmain.h"
@@ -31,6 +33,8 @@ namespace {
 // Each position of the plot gets this long; the analysis of the position
 // on show gets the window's own budget.
 constexpr double PlotMsPerPosition = 300;
+// A move's list entry already says it was a mistake.
+constexpr int MarkedMistake = Qt::UserRole + 1;
 
 double SteadyMs()
 {
@@ -41,7 +45,7 @@ double SteadyMs()
 QString PlayerLabel(const GameRecord& game, int player)
 {
     const std::string& name = game.Names[static_cast<std::size_t>(player & 1)];
-    return name.empty() ? QStringLiteral("Player %1").arg(player + 1) : QString::fromStdString(name);
+    return name.empty() ? QCoreApplication::translate("frmReview", "Player %1").arg(player + 1) : QString::fromStdString(name);
 }
 }  // namespace
 
@@ -74,7 +78,7 @@ void frmReview::BuildControls()
     Board = new ReviewBoard(this);
     Slider = new QSlider(Qt::Horizontal, this);
     Slider->setObjectName(QStringLiteral("ReviewSlider"));
-    Slider->setAccessibleName(QStringLiteral("Move"));
+    Slider->setAccessibleName(tr("Move"));
     // The window's keys step; the slider is for the mouse.
     Slider->setFocusPolicy(Qt::NoFocus);
     connect(Slider, &QSlider::valueChanged, this, &frmReview::GoTo);
@@ -84,14 +88,14 @@ void frmReview::BuildControls()
         const char* text;
         const char* tip;
         Qt::Key key;
-    } steps[] = {{"|<", "First position (Home)", Qt::Key_Home},
-                 {"<", "Previous move (Left)", Qt::Key_Left},
-                 {">", "Next move (Right)", Qt::Key_Right},
-                 {">|", "Last move (End)", Qt::Key_End}};
+    } steps[] = {{"|<", QT_TR_NOOP("First position (Home)"), Qt::Key_Home},
+                 {"<", QT_TR_NOOP("Previous move (Left)"), Qt::Key_Left},
+                 {">", QT_TR_NOOP("Next move (Right)"), Qt::Key_Right},
+                 {">|", QT_TR_NOOP("Last move (End)"), Qt::Key_End}};
     for (const auto& step : steps) {
         auto* button = new QPushButton(QString::fromLatin1(step.text), this);
-        button->setToolTip(QString::fromLatin1(step.tip));
-        button->setAccessibleName(QString::fromLatin1(step.tip));
+        button->setToolTip(tr(step.tip));
+        button->setAccessibleName(tr(step.tip));
         button->setFocusPolicy(Qt::NoFocus);
         button->setMaximumWidth(44);
         buttons->addWidget(button);
@@ -132,7 +136,7 @@ void frmReview::BuildControls()
 
     MoveList = new QListWidget(this);
     MoveList->setObjectName(QStringLiteral("ReviewMoves"));
-    MoveList->setAccessibleName(QStringLiteral("Moves"));
+    MoveList->setAccessibleName(tr("Moves"));
     MoveList->setFocusPolicy(Qt::NoFocus);
     connect(MoveList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
@@ -140,22 +144,22 @@ void frmReview::BuildControls()
     });
     Plot = new ReviewPlot(this);
     connect(Plot, &ReviewPlot::MoveClicked, this, &frmReview::GoTo);
-    auto* plotCaption = new QLabel(QStringLiteral("Player 1's final margin with best play from each move "
+    auto* plotCaption = new QLabel(tr("Player 1's final margin with best play from each move "
                                                   "(filled: exact; hollow: estimate; ringed: a mistake, dashed where estimated)"),
                                    this);
     plotCaption->setWordWrap(true);
 
     PlayOnMode = new QComboBox(this);
     PlayOnMode->setObjectName(QStringLiteral("PlayOnMode"));
-    PlayOnMode->setAccessibleName(QStringLiteral("Play on"));
-    PlayOnMode->addItem(QStringLiteral("Two players sharing the mouse"));
-    PlayOnMode->addItem(QStringLiteral("Against the computer"));
+    PlayOnMode->setAccessibleName(tr("Play on"));
+    PlayOnMode->addItem(tr("Two players sharing the mouse"));
+    PlayOnMode->addItem(tr("Against the computer"));
     PlayOnMode->setFocusPolicy(Qt::ClickFocus);
-    PlayOnButton = new QPushButton(QStringLiteral("&Play On From Here"), this);
+    PlayOnButton = new QPushButton(tr("&Play On From Here"), this);
     PlayOnButton->setObjectName(QStringLiteral("PlayOnButton"));
     PlayOnButton->setFocusPolicy(Qt::NoFocus);
     connect(PlayOnButton, &QPushButton::clicked, this, &frmReview::PlayOnFromHere);
-    PractiseButton = new QPushButton(QStringLiteral("Practise This Position"), this);
+    PractiseButton = new QPushButton(tr("Practise This Position"), this);
     PractiseButton->setObjectName(QStringLiteral("PractiseButton"));
     PractiseButton->setFocusPolicy(Qt::NoFocus);
     PractiseButton->setEnabled(false);
@@ -190,7 +194,7 @@ void frmReview::LoadGame(const GameRecord& game)
     CancelAnalysis();
     CancelPlot();
     game_ = game;
-    setWindowTitle(QStringLiteral("Review: %1 vs %2").arg(PlayerLabel(game_, 0), PlayerLabel(game_, 1)));
+    setWindowTitle(tr("Review: %1 vs %2").arg(PlayerLabel(game_, 0), PlayerLabel(game_, 1)));
 
     // Who drew each line and what it took, by replaying the game.
     movers_.assign(game_.Lines.size() + 1, 0);
@@ -205,16 +209,15 @@ void frmReview::LoadGame(const GameRecord& game)
 
     const QSignalBlocker blockList(MoveList);
     MoveList->clear();
-    MoveList->addItem(game_.Given > 0 ? QStringLiteral("Start (%1 lines given)").arg(game_.Given)
-                                      : QStringLiteral("Start"));
+    MoveList->addItem(game_.Given > 0 ? tr("Start (%n lines given)", nullptr, game_.Given) : tr("Start"));
     for (std::size_t k = 1; k <= game_.Lines.size(); ++k) {
-        QString text = QStringLiteral("%1. %2: %3")
-                           .arg(k)
-                           .arg(PlayerLabel(game_, movers_[k]), QString::fromStdString(LineText(game_.Lines[k - 1])));
-        if (taken_[k] > 0)
-            text += taken_[k] == 1 ? QStringLiteral(", takes 1 box") : QStringLiteral(", takes %1 boxes").arg(taken_[k]);
+        // "12. Ann: h 3 2, takes 2 boxes"; the line's text is the game file's.
+        const QString mover = PlayerLabel(game_, movers_[k]);
+        const QString line = QString::fromStdString(LineText(game_.Lines[k - 1]));
+        QString text = taken_[k] > 0 ? tr("%1. %2: %3, takes %n box(es)", nullptr, taken_[k]).arg(QString::number(k), mover, line)
+                                     : tr("%1. %2: %3").arg(QString::number(k), mover, line);
         if (static_cast<int>(k) <= game_.Given)
-            text += QStringLiteral(" (given)");
+            text = tr("%1 (given)", "a move given at the start").arg(text);
         MoveList->addItem(text);
     }
     {
@@ -372,11 +375,14 @@ void frmReview::PlotValueArrived(int index)
             pt.Mistake = false;
         }
         points_[k] = pt;
-        if (QListWidgetItem* item = MoveList->item(static_cast<int>(k)); item && pt.Mistake
-            && !item->text().contains(QStringLiteral("mistake")))
-            item->setText(item->text() + QStringLiteral("  \u2014 mistake, %1%2")
-                                             .arg(pt.Exact && values_[k - 1]->Exact ? QString() : QStringLiteral("\u2248"))
-                                             .arg(QStringLiteral("\u2212%1").arg(pt.Loss)));
+        if (QListWidgetItem* item = MoveList->item(static_cast<int>(k));
+            item && pt.Mistake && !item->data(MarkedMistake).toBool()) {
+            // "−2", or "≈−2" where either value is an estimate.
+            const QString loss = (pt.Exact && values_[k - 1]->Exact ? QString() : QStringLiteral("\u2248"))
+                + QStringLiteral("\u2212%1").arg(pt.Loss);
+            item->setText(tr("%1  \u2014 mistake, %2", "a move, and what it lost").arg(item->text(), loss));
+            item->setData(MarkedMistake, true);
+        }
     }
     Plot->SetPoints(points_, movers_);
     UpdatePlayOn();
@@ -393,21 +399,21 @@ bool frmReview::PlotComplete() const
 void frmReview::UpdateStatus()
 {
     const GameState s = PositionAt(move_).State;
-    QString text = QStringLiteral("Move %1 of %2").arg(move_).arg(MoveCount());
-    text += QStringLiteral(" \u00b7 %1 %2, %3 %4")
-                .arg(PlayerLabel(game_, 0))
-                .arg(s.Scores[0])
-                .arg(PlayerLabel(game_, 1))
-                .arg(s.Scores[1]);
-    if (s.LinesLeft <= 0)
-        text += MoveCount() == LineCount(s) ? QStringLiteral(" \u00b7 the game is over") : QString();
-    else if (thinking_)
-        text += QStringLiteral(" \u00b7 %1 to move \u00b7 thinking\u2026").arg(PlayerLabel(game_, s.CurrentPlayer));
-    else if (shown_)
-        text += QStringLiteral(" \u00b7 %1 to move \u00b7 %2")
-                    .arg(PlayerLabel(game_, s.CurrentPlayer),
-                         shown_->Exact ? QStringLiteral("exact values") : QStringLiteral("estimates (\u2248)"));
-    StatusLabel->setText(text);
+    // Facts side by side, each whole: "Move 3 of 60 · Ann 1, Bob 0 · Ann to move · exact values".
+    QStringList facts{tr("Move %1 of %2").arg(move_).arg(MoveCount()),
+                      QStringLiteral("%1 %2, %3 %4")
+                          .arg(PlayerLabel(game_, 0), QString::number(s.Scores[0]), PlayerLabel(game_, 1),
+                               QString::number(s.Scores[1]))};
+    if (s.LinesLeft <= 0) {
+        if (MoveCount() == LineCount(s))
+            facts << tr("the game is over");
+    } else if (thinking_) {
+        facts << tr("%1 to move").arg(PlayerLabel(game_, s.CurrentPlayer)) << tr("thinking\u2026");
+    } else if (shown_) {
+        facts << tr("%1 to move").arg(PlayerLabel(game_, s.CurrentPlayer))
+              << (shown_->Exact ? tr("exact values") : tr("estimates (\u2248)"));
+    }
+    StatusLabel->setText(facts.join(QStringLiteral(" \u00b7 ")));
 }
 
 void frmReview::UpdatePlayOn()
@@ -421,13 +427,12 @@ void frmReview::UpdatePlayOn()
     const bool mistake = move_ >= 1 && k < points_.size() && points_[k] && points_[k]->Mistake;
     PractiseButton->setEnabled(mistake && CanPractise(game_, static_cast<std::size_t>(move_ - 1)));
     PractiseButton->setToolTip(mistake && !PractiseButton->isEnabled()
-                                   ? QStringLiteral("Too early in the game to judge exactly at once")
+                                   ? tr("Too early in the game to judge exactly at once")
                                    : QString());
     const std::string_view level = InfoOf(app_.Level).Title;
     PlayOnMode->setItemText(1, app_.MatchStrength
-                                   ? QStringLiteral("Against the computer (Match My Strength)")
-                                   : QStringLiteral("Against the computer (%1)")
-                                         .arg(QString::fromUtf8(level.data(), static_cast<qsizetype>(level.size()))));
+                                   ? tr("Against the computer (Match My Strength)")
+                                   : tr("Against the computer (%1)").arg(CoreText("Ladder", level)));
 }
 
 void frmReview::PlayOnFromHere()

@@ -4,9 +4,11 @@
 #include <stdexcept>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include "game/app.h"
+#include "game/language.h"
 #include "ui/frmabout.h"
 #include "ui/frmmain.h"
 #include "ui/helpviewer.h"
@@ -19,6 +21,25 @@ QString DefaultHelpFile()
     if (QFileInfo::exists(installed))
         return installed;
     return QStringLiteral(TESSARY_BUILD_HELP_FILE);
+}
+
+QString HelpFileFor(const QString& englishFile, const QString& language)
+{
+    const QFileInfo english(englishFile);
+    if (language.isEmpty() || language == QLatin1String("en"))
+        return englishFile;
+    // Only a language code becomes part of the name.
+    for (const QChar c : language)
+        if (!c.isLetter() || c.unicode() > 127)
+            return englishFile;
+    const QString translated = english.dir().filePath(english.completeBaseName() + QLatin1Char('.') + language
+                                                      + QLatin1Char('.') + english.suffix());
+    return QFileInfo(translated).isFile() ? translated : englishFile;
+}
+
+QString SpokenHelpFile()
+{
+    return HelpFileFor(DefaultHelpFile(), SpokenLanguage());
 }
 
 namespace {
