@@ -350,6 +350,57 @@
     </message>
 </context>
 <context>
+    <name>OnlineChannel</name>
+    <message>
+        <source>You are not signed in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish the current invitation or game first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address must be name@server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The board must be 6, 8, 10 or 12 dots a side.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 declined the invitation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cancelled the invitation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sent too much; the game ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 went offline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not answer within 60 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The invitation from %1 timed out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>Your IP address is %1</source>
@@ -417,6 +468,121 @@
     <name>RouterPort</name>
     <message>
         <source>Join my Tessary game: address %1, port %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XmppClient</name>
+    <message>
+        <source>the account signed in somewhere else</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server refused the address or the password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server does not serve this address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server is shutting down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server refused us for its policy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server ended the connection (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server ended the connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is for another server name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not signed by an authority this computer trusts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has expired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not valid yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has been revoked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be verified (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server closed the connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate was refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the secure connection failed (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server refused the sign-in (wrong address or password, or no secure sign-in offered)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server offers no encryption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the secure connection failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>that name is taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server did not accept the name or the password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server asks to wait before another account is made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server does not allow new accounts here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be verified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server could not be reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address must be name@server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server stopped answering</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
