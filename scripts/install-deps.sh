@@ -13,8 +13,8 @@ PACKAGES=(
   libminiupnpc-dev libnatpmp-dev
   # online play through an XMPP server (TLS, SCRAM), and the keyring
   libstrophe-dev qtkeychain-qt6-dev
-  # tests and benchmarks
-  libbenchmark-dev clang libclang-rt-14-dev
+  # tests and benchmarks (python3: the translated help's check)
+  libbenchmark-dev clang libclang-rt-14-dev python3
   # the router tests: a real UPnP/NAT-PMP daemon in network namespaces
   miniupnpd-nftables miniupnpc nftables iproute2
   # the online tests: XMPP servers in network namespaces, certificates made
