@@ -27,6 +27,14 @@ constexpr std::array<IdeaRow, 8> IdeaRows{{
     {Idea::Endgame, "endgame", "Chains and loops"},
 }};
 
+// Horizontal lines first, then by column and row.
+bool BoardOrder(const LineRef& a, const LineRef& b)
+{
+    if (a.Horizontal != b.Horizontal)
+        return a.Horizontal;
+    return a.C != b.C ? a.C < b.C : a.R < b.R;
+}
+
 // A whole sentence for `n`, one form for one and one for more ("%1" is the
 // number), so that a translator sees sentences, not fragments.
 std::string Counted(int n, std::string_view one, std::string_view many)
@@ -205,11 +213,8 @@ std::optional<Judgement> JudgePosition(const GameState& state)
             width *= 2;
         }
     });
-    std::sort(j.Lines.begin(), j.Lines.end(), [](const JudgedLine& a, const JudgedLine& b) {
-        if (a.Line.Horizontal != b.Line.Horizontal)
-            return a.Line.Horizontal;
-        return a.Line.C != b.Line.C ? a.Line.C < b.Line.C : a.Line.R < b.Line.R;
-    });
+    std::sort(j.Lines.begin(), j.Lines.end(),
+              [](const JudgedLine& a, const JudgedLine& b) { return BoardOrder(a.Line, b.Line); });
     return j;
 }
 
@@ -272,12 +277,15 @@ int BestLine(const BoxGraph& g, const Position& p, SearchTable& table)
 {
     Searcher searcher(g, p, {}, 0, table);
     const int best = searcher.SolveExactly();
-    int found = -1;
-    p.Free.ForEach([&](int line) {
-        if (found < 0 && searcher.ExactValueOf(line, best - 1, best + 1) == best)
-            found = line;
-    });
-    return found;
+    // In the judgement's board order, so that the walk plays the line Show
+    // Me would.
+    std::vector<int> lines;
+    p.Free.ForEach([&](int line) { lines.push_back(line); });
+    std::sort(lines.begin(), lines.end(), [&](int a, int b) { return BoardOrder(g.Line(a).Ref, g.Line(b).Ref); });
+    for (int line : lines)
+        if (searcher.ExactValueOf(line, best - 1, best + 1) == best)
+            return line;
+    return -1;
 }
 
 // After the decline `line` and the opponent's taking what it leaves on
@@ -488,7 +496,7 @@ Reason ReasonFor(const GameState& state, const Judgement& j, const LineRef& line
     case LineShape::Take:
         // Taking is the rule's plain case only where declining was no better.
         if (!right.RightHas(LineShape::Decline))
-            r = {Idea::Rules, Saying::Take, "Take the box: here it costs nothing, and you move again."};
+            r = {Idea::Rules, Saying::Take, "Take the box: it costs nothing and you move again."};
         break;
     case LineShape::Decline:
         r = DeclineReason(g, p, g.IndexOf(line), shape.Handed);
