@@ -600,14 +600,22 @@ Reason ReasonForChoice(const GameState& state, const LineRef& line, int exactUpT
 
 std::string LineInWords(int gridSize, const LineRef& line)
 {
+    // A line inside the board is named by the two boxes it parts, so that
+    // neither reading of it is wrong; a border line by its one box.
     const int boxes = gridSize - 1;
-    auto box = [](std::string_view side, int row, int column) {
-        return "the " + std::string(side) + " side of the box in row " + std::to_string(row) + ", column "
-            + std::to_string(column);
-    };
-    if (line.Horizontal)
-        return line.R <= boxes ? box("top", line.R, line.C) : box("bottom", line.R - 1, line.C);
-    return line.C <= boxes ? box("left", line.R, line.C) : box("right", line.R, line.C - 1);
+    const std::string c = std::to_string(line.C), r = std::to_string(line.R);
+    if (line.Horizontal) {
+        if (line.R == 1)
+            return "the top side of the box in row 1, column " + c;
+        if (line.R > boxes)
+            return "the bottom side of the box in row " + std::to_string(boxes) + ", column " + c;
+        return "the line between rows " + std::to_string(line.R - 1) + " and " + r + " in column " + c;
+    }
+    if (line.C == 1)
+        return "the left side of the box in row " + r + ", column 1";
+    if (line.C > boxes)
+        return "the right side of the box in row " + r + ", column " + std::to_string(boxes);
+    return "the line between columns " + std::to_string(line.C - 1) + " and " + c + " in row " + r;
 }
 
 }  // namespace tessary

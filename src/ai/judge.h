@@ -129,7 +129,8 @@ Reason ReasonForChoice(const GameState& state, const LineRef& line, int exactUpT
 // 0 nobody. Also 0 when more than `walkUpTo` lines are free.
 int FirstLongChainOpener(const GameState& state, const LineRef& line, int walkUpTo = 18);
 
-// A line named for a player: "the top side of the box in row 1, column 2".
+// A line named for a player: "the top side of the box in row 1, column 2",
+// "the line between columns 1 and 2 in row 3".
 std::string LineInWords(int gridSize, const LineRef& line);
 
 }  // namespace tessary

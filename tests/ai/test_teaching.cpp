@@ -501,9 +501,11 @@ private slots:
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("words");
-        QTest::newRow("top") << "h 1 2" << "the top side of the box in row 2, column 1";
-        QTest::newRow("bottom row") << "h 3 4" << "the bottom side of the box in row 3, column 3";
-        QTest::newRow("left") << "v 2 1" << "the left side of the box in row 1, column 2";
+        QTest::newRow("top border") << "h 2 1" << "the top side of the box in row 1, column 2";
+        QTest::newRow("between rows") << "h 1 2" << "the line between rows 1 and 2 in column 1";
+        QTest::newRow("bottom border") << "h 3 4" << "the bottom side of the box in row 3, column 3";
+        QTest::newRow("left border") << "v 1 2" << "the left side of the box in row 2, column 1";
+        QTest::newRow("between columns") << "v 2 1" << "the line between columns 1 and 2 in row 1";
         QTest::newRow("right border") << "v 4 3" << "the right side of the box in row 3, column 3";
     }
     void LinesInWords()
