@@ -2,10 +2,10 @@
 """Prints what a screen reader sees of the running program: one line per
 object on show, as
 
-    WINDOW <tab> ROLE/ROLE/... <tab> NAME <tab> X Y W H
+    WINDOW <tab> ROLE/ROLE/... <tab> NAME <tab> X Y W H <tab> STATES
 
 (the window's title, the roles from the window down, the accessible name,
-the extents on the screen). The scenarios read texts this way: status
+the extents on the screen, and which of enabled, checked, focused hold). The scenarios read texts this way: status
 lines, labels and message boxes, as a player reads them off the screen.
 
 Usage: ui_tree.py APPLICATION_NAME
@@ -22,6 +22,10 @@ from gi.repository import Atspi  # noqa: E402
 Atspi.set_timeout(5000, -1)
 
 
+STATES = [("enabled", Atspi.StateType.ENABLED), ("checked", Atspi.StateType.CHECKED),
+          ("focused", Atspi.StateType.FOCUSED)]
+
+
 def clean(text):
     return (text or "").replace("\t", " ").replace("\n", " ")
 
@@ -35,7 +39,8 @@ def walk(obj, window, roles, out):
         name = clean(obj.get_name())
         box = obj.get_extents(Atspi.CoordType.SCREEN)
         path = roles + [role]
-        out.append(f"{window}\t{'/'.join(path)}\t{name}\t{box.x} {box.y} {box.width} {box.height}")
+        flags = ",".join(word for word, state in STATES if states.contains(state))
+        out.append(f"{window}\t{'/'.join(path)}\t{name}\t{box.x} {box.y} {box.width} {box.height}\t{flags}")
         for i in range(obj.get_child_count()):
             child = obj.get_child_at_index(i)
             if child is not None:
