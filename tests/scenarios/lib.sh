@@ -157,6 +157,9 @@ sc_key() {
     xdotool windowfocus --sync "$w" key --delay 60 "$@"
 }
 
+# sc_raise WINDOW_ID: on top and active, before clicks meant for it.
+sc_raise() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowraise "$1"; sleep 0.2; }
+
 # sc_type WINDOW_ID TEXT
 sc_type() {
     xdotool windowfocus --sync "$1" type --delay 30 "$2"
