@@ -13,8 +13,8 @@ PACKAGES=(
   libminiupnpc-dev libnatpmp-dev
   # online play through an XMPP server (TLS, SCRAM), and the keyring
   libstrophe-dev qtkeychain-qt6-dev
-  # tests and benchmarks
-  libbenchmark-dev clang libclang-rt-14-dev
+  # tests and benchmarks (python3: the translated help's check)
+  libbenchmark-dev clang libclang-rt-14-dev python3
   # the router tests: a real UPnP/NAT-PMP daemon in network namespaces
   miniupnpd-nftables miniupnpc nftables iproute2
   # the online tests: XMPP servers in network namespaces, certificates made
@@ -24,6 +24,9 @@ PACKAGES=(
   fonts-dejavu-core fonts-liberation2
   # seeing and driving a real window
   xvfb xauth xdotool imagemagick x11-utils
+  # the real-window scenarios: a window manager, and the accessibility bus
+  # through which they read the texts on show
+  openbox dbus at-spi2-core python3-pyatspi
   # packaging and desktop integration: validating the desktop entry and the
   # metainfo, checking the manual pages
   desktop-file-utils dpkg-dev file appstream man-db groff-base

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Tessary and runs every test: once in a
 # normal build, once with AddressSanitizer and UndefinedBehaviorSanitizer for
-# the core and procedure tests, then the smoke test in a real X server.
+# the core and procedure tests, then the smoke test and the real-window
+# scenarios in real X servers.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 JOBS="$(nproc)"
@@ -27,6 +28,11 @@ cmake --build "$ROOT/build-asan" -j"$JOBS"
 
 echo "== smoke test in a real X server"
 "$ROOT/tests/smoke/smoke.sh" "$ROOT/build"
+
+# Whole games, lessons and an online game played as a player plays them,
+# in real windows under a window manager (tests/scenarios).
+echo "== real-window scenarios"
+"$ROOT/tests/scenarios/run.sh" "$ROOT/build"
 
 # The pictures of the README and the help can still be made (into the build
 # directory here; scripts/screenshots.sh alone writes the committed ones).

@@ -27,22 +27,31 @@ constexpr std::array<IdeaRow, 8> IdeaRows{{
     {Idea::Endgame, "endgame", "Chains and loops"},
 }};
 
-std::string Boxes(int n)
+// Horizontal lines first, then by column and row.
+bool BoardOrder(const LineRef& a, const LineRef& b)
 {
-    return n == 1 ? std::string("1 box") : std::to_string(n) + " boxes";
+    if (a.Horizontal != b.Horizontal)
+        return a.Horizontal;
+    return a.C != b.C ? a.C < b.C : a.R < b.R;
 }
 
-std::string Few(int n)
+// A whole sentence for `n`, one form for one and one for more ("%1" is the
+// number), so that a translator sees sentences, not fragments.
+std::string Counted(int n, std::string_view one, std::string_view many)
 {
-    static constexpr std::array<std::string_view, 3> words{"none", "one", "two"};
-    return n >= 0 && n < 3 ? std::string(words[static_cast<std::size_t>(n)]) : std::to_string(n);
+    std::string out(n == 1 ? one : many);
+    if (const std::size_t at = out.find("%1"); at != std::string::npos)
+        out.replace(at, 2, std::to_string(n));
+    return out;
 }
 
-// Boxes the player to move can take in a row from `p` (every box on offer
-// and what each capture opens behind it).
-int TakeInARow(const BoxGraph& g, Position p)
+using BoxSet = std::array<bool, MaxBoxes>;
+
+// The boxes the player to move can take in a row from `p` (every box on
+// offer and what each capture opens behind it).
+int TakeInARow(const BoxGraph& g, Position p, BoxSet* taken = nullptr)
 {
-    int taken = 0;
+    int count = 0;
     for (;;) {
         int line = -1;
         for (int b = 0; b < g.BoxCount() && line < 0; ++b)
@@ -51,9 +60,30 @@ int TakeInARow(const BoxGraph& g, Position p)
                     if (p.Free.Has(side))
                         line = side;
         if (line < 0)
-            return taken;
-        taken += p.Draw(g, line);
+            return count;
+        if (taken)
+            for (int box : g.Line(line).Box)
+                if (box != Ground && p.FreeSides[static_cast<std::size_t>(box)] == 1)
+                    (*taken)[static_cast<std::size_t>(box)] = true;
+        count += p.Draw(g, line);
     }
+}
+
+// The boxes the opponent can take in a row after `line`.
+BoxSet HandedBoxes(const BoxGraph& g, Position p, int line)
+{
+    BoxSet handed{};
+    p.Draw(g, line);
+    TakeInARow(g, p, &handed);
+    return handed;
+}
+
+bool Overlap(const BoxSet& a, const BoxSet& b)
+{
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] && b[i])
+            return true;
+    return false;
 }
 
 bool AnySafeLine(const BoxGraph& g, const Position& p)
@@ -183,11 +213,8 @@ std::optional<Judgement> JudgePosition(const GameState& state)
             width *= 2;
         }
     });
-    std::sort(j.Lines.begin(), j.Lines.end(), [](const JudgedLine& a, const JudgedLine& b) {
-        if (a.Line.Horizontal != b.Line.Horizontal)
-            return a.Line.Horizontal;
-        return a.Line.C != b.Line.C ? a.Line.C < b.Line.C : a.Line.R < b.Line.R;
-    });
+    std::sort(j.Lines.begin(), j.Lines.end(),
+              [](const JudgedLine& a, const JudgedLine& b) { return BoardOrder(a.Line, b.Line); });
     return j;
 }
 
@@ -225,6 +252,118 @@ LineShape ShapeOf(const GameState& state, const LineRef& ref)
     return shape;
 }
 
+namespace {
+
+// True when `line` opens a long chain: nothing is on offer, and the line
+// gives boxes of a chain of three or more (not a loop).
+bool OpensLongChain(const BoxGraph& g, const Position& p, int line)
+{
+    if (p.Offered > 0 || p.Completes(g, line) > 0 || !p.IsUnsafe(g, line))
+        return false;
+    std::vector<Component> components;
+    std::array<std::int8_t, MaxBoxes> owner{};
+    FindComponents(g, p, components, &owner);
+    for (int box : g.Line(line).Box) {
+        if (box == Ground)
+            continue;
+        const Component& c = components[static_cast<std::size_t>(owner[static_cast<std::size_t>(box)])];
+        return c.Type == Component::Chain && c.Boxes >= 3;
+    }
+    return false;
+}
+
+// One best line of `p` by the exact solver; -1 when none is free.
+int BestLine(const BoxGraph& g, const Position& p, SearchTable& table)
+{
+    Searcher searcher(g, p, {}, 0, table);
+    const int best = searcher.SolveExactly();
+    // In the judgement's board order, so that the walk plays the line Show
+    // Me would.
+    std::vector<int> lines;
+    p.Free.ForEach([&](int line) { lines.push_back(line); });
+    std::sort(lines.begin(), lines.end(), [&](int a, int b) { return BoardOrder(g.Line(a).Ref, g.Line(b).Ref); });
+    for (int line : lines)
+        if (searcher.ExactValueOf(line, best - 1, best + 1) == best)
+            return line;
+    return -1;
+}
+
+// After the decline `line` and the opponent's taking what it leaves on
+// offer: no safe line for them, and lines still to draw.
+bool OpponentMustOpenNext(const BoxGraph& g, Position p, int line)
+{
+    p.Draw(g, line);
+    for (;;) {
+        int take = -1;
+        for (int b = 0; b < g.BoxCount() && take < 0; ++b)
+            if (p.FreeSides[static_cast<std::size_t>(b)] == 1)
+                for (int side : g.Sides(b))
+                    if (p.Free.Has(side))
+                        take = side;
+        if (take < 0)
+            break;
+        p.Draw(g, take);
+    }
+    return p.FreeCount > 0 && !AnySafeLine(g, p);
+}
+
+// After `line`, the opponent has an offer they can decline.
+bool ShapeAfterAllowsDecline(const BoxGraph& g, Position p, int line)
+{
+    p.Draw(g, line);
+    for (int b = 0; b < g.BoxCount(); ++b)
+        if (p.FreeSides[static_cast<std::size_t>(b)] == 1 && ReadOffer(g, p, b).Decline >= 0)
+            return true;
+    return false;
+}
+
+// The sacrifices among the right lines, and the fewest boxes one hands.
+struct Handouts {
+    int FewestRight = 1000;
+    std::vector<BoxSet> RightSets;
+};
+
+Handouts RightHandouts(const GameState& state, const Judgement& j, const BoxGraph& g, const Position& p)
+{
+    Handouts h;
+    for (const JudgedLine& l : j.Lines) {
+        if (l.Value != j.Best)
+            continue;
+        const LineShape s = ShapeOf(state, l.Line);
+        if (s.Kind != LineShape::Sacrifice)
+            continue;
+        h.FewestRight = std::min(h.FewestRight, s.Handed);
+        h.RightSets.push_back(HandedBoxes(g, p, g.IndexOf(l.Line)));
+    }
+    return h;
+}
+
+}  // namespace
+
+int FirstLongChainOpener(const GameState& state, const LineRef& ref, int walkUpTo)
+{
+    if (state.GridSize < 2 || state.GridSize > MaxGridSize)
+        return 0;
+    const BoxGraph g(state.GridSize);
+    Position p = PositionOf(g, state);
+    int line = g.IndexOf(ref);
+    if (line < 0 || !p.Free.Has(line) || p.FreeCount > walkUpTo)
+        return 0;
+    SearchTable table(Searcher::DefaultTableBits(p.FreeCount, false));
+    int side = 1;  // who draws `line`: +1 the player who drew the first one
+    for (;;) {
+        if (OpensLongChain(g, p, line))
+            return side;
+        if (p.Draw(g, line) == 0)
+            side = -side;
+        if (p.FreeCount == 0)
+            return 0;
+        line = BestLine(g, p, table);
+        if (line < 0)
+            return 0;
+    }
+}
+
 Verdict JudgeLine(const GameState& state, const Judgement& j, const LineRef& line)
 {
     Verdict v;
@@ -233,53 +372,116 @@ Verdict JudgeLine(const GameState& state, const Judgement& j, const LineRef& lin
         v.Words = "That line is already drawn.";
         return v;
     }
-    v.Cost = j.Best - *value;
-    v.Right = v.Cost == 0;
+    v.Cost = (j.Best - *value) / 2;
+    v.Right = j.Best == *value;
     if (v.Right) {
         const Reason why = ReasonFor(state, j, line);
+        v.Says = why.Says;
         v.Words = why.Words.empty() ? "Right: this keeps the best result." : "Right. " + why.Words;
         return v;
     }
     const LineShape played = ShapeOf(state, line);
     const Survey right = SurveyRight(state, j);
     const BoxGraph g(state.GridSize);
-    const bool safeLeft = AnySafeLine(g, PositionOf(g, state));
+    const Position p = PositionOf(g, state);
+    const bool safeLeft = AnySafeLine(g, p);
+    const Handouts handouts = RightHandouts(state, j, g, p);
     std::string why;
+    auto say = [&](Idea idea, Saying saying, std::string words) {
+        v.Broken = idea;
+        v.Says = saying;
+        why = std::move(words);
+    };
     if (played.Kind == LineShape::Leave && right.RightHas(LineShape::Take)) {
-        v.Broken = Idea::Rules;
-        why = "Take the box on offer first: it costs nothing and you move again.";
+        say(Idea::Rules, Saying::TakeFirst, "Take the box on offer first: here that keeps the best result, and you move again.");
     } else if (played.Kind == LineShape::Take && right.RightHas(LineShape::Decline)) {
-        v.Broken = Idea::Decline;
-        const bool loop = std::any_of(right.Right.begin(), right.Right.end(),
-                                      [](const LineShape& s) { return s.Kind == LineShape::Decline && s.Handed == 4; });
-        why = loop ? "Taking every box hands control away: decline the last four and your opponent must open the next group."
-                   : "Taking every box hands control away: decline the last two and your opponent must open the next chain.";
+        // The decline the judge names must itself be right, and what it
+        // promises must hold on the board.
+        int decline = -1, size = 0;
+        for (const JudgedLine& l : j.Lines)
+            if (l.Value == j.Best && decline < 0) {
+                const LineShape s = ShapeOf(state, l.Line);
+                if (s.Kind == LineShape::Decline) {
+                    decline = g.IndexOf(l.Line);
+                    size = s.Handed;
+                }
+            }
+        const bool next = OpponentMustOpenNext(g, p, decline);
+        if (size == 4)
+            say(Idea::Decline, next ? Saying::DeclineFourInstead : Saying::None,
+                next ? "Taking here hands control away: decline the last four boxes, and your opponent must open the "
+                       "next string."
+                     : "Decline the last four boxes instead of taking them.");
+        else
+            say(Idea::Decline, next ? Saying::DeclineTwoInstead : Saying::None,
+                next ? "Taking here hands control away: decline the last two boxes, and your opponent must open the "
+                       "next string."
+                     : "Decline the last two boxes instead of taking them.");
     } else if (played.Kind == LineShape::Decline && right.RightHas(LineShape::Take)) {
-        v.Broken = Idea::Decline;
-        why = "Declining here gives boxes away for nothing: take them all.";
+        say(Idea::Decline, Saying::TakeBeforeDeclining, "Declining now gives away more than you must: take a box first.");
     } else if (played.Kind == LineShape::Sacrifice && right.RightHas(LineShape::Safe)) {
-        v.Broken = Idea::Safe;
-        why = "This gives away " + Boxes(played.Handed) + " while a safe line was left.";
-    } else if (played.Kind == LineShape::Sacrifice && played.Handed >= 3 && right.FewestHanded() <= 2) {
-        v.Broken = Idea::Sacrifice;
-        why = "This hands over a long chain while you could still sacrifice " + Few(right.FewestHanded()) + ".";
-    } else if (played.Kind == LineShape::Sacrifice && !safeLeft && played.Handed > right.FewestHanded()) {
-        v.Broken = Idea::Fewest;
-        why = "This hands over " + Boxes(played.Handed) + " while you could give only " + Few(right.FewestHanded())
-            + ".";
-    } else if (played.Kind == LineShape::Safe && right.RightHas(LineShape::Sacrifice)) {
-        v.Broken = Idea::Sacrifice;
-        why = "A safe line loses here: a sacrifice now puts the count of long chains in your favour.";
+        say(Idea::Safe, Saying::SafeWasLeft,
+            Counted(played.Handed, "This gives away 1 box while a safe line was left.",
+                    "This gives away %1 boxes while a safe line was left."));
+    } else if (played.Kind == LineShape::Sacrifice && played.Handed >= 3 && handouts.FewestRight <= 2) {
+        say(Idea::Sacrifice, Saying::SmallerSacrifice,
+            Counted(handouts.FewestRight, "This hands over a long string while a sacrifice of 1 box does better.",
+                    "This hands over a long string while a sacrifice of %1 boxes does better."));
+    } else if (played.Kind == LineShape::Sacrifice && !safeLeft && played.Handed == 2 && played.Handed == handouts.FewestRight
+               && ShapeAfterAllowsDecline(g, p, g.IndexOf(line))
+               && std::any_of(handouts.RightSets.begin(), handouts.RightSets.end(),
+                              [&](const BoxSet& s) { return s == HandedBoxes(g, p, g.IndexOf(line)); })) {
+        say(Idea::Fewest, Saying::FromAnEnd,
+            "Two boxes given from an end can be declined: give them by the line between them.");
+    } else if (played.Kind == LineShape::Sacrifice && !safeLeft && played.Handed > handouts.FewestRight) {
+        say(Idea::Fewest, Saying::FewerBoxes,
+            Counted(handouts.FewestRight, "This hands over more boxes than it must: giving only 1 box does better.",
+                    "This hands over more boxes than it must: giving only %1 boxes does better."));
+    } else if (played.Kind == LineShape::Safe && right.RightHas(LineShape::Sacrifice) && !right.RightHas(LineShape::Safe)) {
+        say(Idea::Sacrifice, Saying::EverySafeLoses,
+            Counted(handouts.FewestRight, "Every safe line does worse here than a sacrifice of 1 box.",
+                    "Every safe line does worse here than a sacrifice of %1 boxes."));
     } else if (played.Kind == LineShape::Safe && right.RightHas(LineShape::Safe)) {
-        v.Broken = Idea::Chains;
-        why = "This safe line leaves the count of long chains in your opponent's favour.";
+        bool leavesYou = FirstLongChainOpener(state, line) == 1;
+        if (leavesYou) {
+            leavesYou = false;
+            for (const JudgedLine& l : j.Lines)
+                if (!leavesYou && l.Value == j.Best && ShapeOf(state, l.Line).Kind == LineShape::Safe)
+                    leavesYou = FirstLongChainOpener(state, l.Line) == -1;
+        }
+        if (leavesYou)
+            say(Idea::Chains, Saying::LeavesYouTheLongChain,
+                "With best play after this safe line, you are the first to open a long chain; after the best one, "
+                "your opponent is.");
+        else
+            say(Idea::Chains, Saying::OtherSafeLine, "Another safe line keeps a better result.");
     } else if (played.Kind == LineShape::Sacrifice && !safeLeft) {
-        v.Broken = Idea::Endgame;
-        why = "The order of opening matters here: this one lets your opponent keep control where it pays them.";
+        const BoxSet mine = HandedBoxes(g, p, g.IndexOf(line));
+        if (std::any_of(handouts.RightSets.begin(), handouts.RightSets.end(),
+                        [&](const BoxSet& s) { return !Overlap(s, mine); }))
+            say(Idea::Endgame, Saying::OtherStringFirst, "Open another string first: the order of opening decides here.");
     }
-    v.Words = "Not the best: this costs " + Boxes(v.Cost) + " with best play." + (why.empty() ? "" : " " + why);
+    v.Words = Counted(v.Cost, "Not the best: this costs 1 box with best play.",
+                      "Not the best: this costs %1 boxes with best play.")
+        + (why.empty() ? "" : " " + why);
     return v;
 }
+
+namespace {
+
+Reason DeclineReason(const BoxGraph& g, const Position& p, int line, int handed)
+{
+    const bool next = OpponentMustOpenNext(g, p, line);
+    if (handed == 4)
+        return next ? Reason{Idea::Decline, Saying::DeclineFour,
+                             "Decline the last four boxes: your opponent must then open the next string."}
+                    : Reason{Idea::Decline, Saying::DeclineFourLast, "Decline the last four boxes."};
+    return next ? Reason{Idea::Decline, Saying::DeclineTwo,
+                         "Decline the last two boxes: your opponent must then open the next string."}
+                : Reason{Idea::Decline, Saying::DeclineTwoLast, "Decline the last two boxes."};
+}
+
+}  // namespace
 
 Reason ReasonFor(const GameState& state, const Judgement& j, const LineRef& line)
 {
@@ -289,44 +491,62 @@ Reason ReasonFor(const GameState& state, const Judgement& j, const LineRef& line
     const LineShape shape = ShapeOf(state, line);
     const BoxGraph g(state.GridSize);
     const Position p = PositionOf(g, state);
+    const Survey right = SurveyRight(state, j);
     switch (shape.Kind) {
-    case LineShape::Take: {
+    case LineShape::Take:
         // Taking is the rule's plain case only where declining was no better.
-        const Survey right = SurveyRight(state, j);
-        r.About = right.RightHas(LineShape::Decline) ? Idea::None : Idea::Rules;
-        if (r.About == Idea::Rules)
-            r.Words = "Take the box: it costs nothing and you move again.";
+        if (!right.RightHas(LineShape::Decline))
+            r = {Idea::Rules, Saying::Take, "Take the box: it costs nothing and you move again."};
+        break;
+    case LineShape::Decline:
+        r = DeclineReason(g, p, g.IndexOf(line), shape.Handed);
+        break;
+    case LineShape::Safe: {
+        std::vector<LineRef> wrongSafe;
+        for (const JudgedLine& l : j.Lines)
+            if (l.Value != j.Best && ShapeOf(state, l.Line).Kind == LineShape::Safe)
+                wrongSafe.push_back(l.Line);
+        if (wrongSafe.empty()) {
+            r = {Idea::Safe, Saying::Safe, "A safe line: it gives nothing away."};
+            break;
+        }
+        // Say what the long chains do only where that is what decides:
+        // after this line the opponent opens the first one, after a worse
+        // safe line the mover would.
+        if (FirstLongChainOpener(state, line) == -1
+            && std::any_of(wrongSafe.begin(), wrongSafe.end(),
+                           [&](const LineRef& w) { return FirstLongChainOpener(state, w) == 1; })) {
+            r = {Idea::Chains, Saying::SafeLeavesTheLongChain,
+                 "A safe line that leaves your opponent to open the first long chain, with best play on both "
+                 "sides."};
+            break;
+        }
+        r = {Idea::Safe, Saying::BestSafe, "Of the safe lines, this one keeps the best result."};
         break;
     }
-    case LineShape::Decline:
-        r.About = Idea::Decline;
-        r.Words = shape.Handed == 4 ? "Decline the last four boxes: your opponent must open the next group."
-                                    : "Decline the last two boxes: your opponent must open the next chain.";
-        break;
-    case LineShape::Safe:
-        r.About = Idea::Safe;
-        r.Words = "A safe line: it gives nothing away.";
-        break;
     case LineShape::Sacrifice:
         if (AnySafeLine(g, p)) {
-            r.About = Idea::Sacrifice;
-            r.Words = "A sacrifice: giving " + Boxes(shape.Handed)
-                + " now puts the count of long chains in your favour.";
+            if (!right.RightHas(LineShape::Safe))
+                r = {Idea::Sacrifice, Saying::SacrificeBeatsSafe,
+                     Counted(shape.Handed, "A sacrifice: giving 1 box now does better than any safe line.",
+                             "A sacrifice: giving %1 boxes now does better than any safe line.")};
         } else {
             // The fewest of any line on the board, not only the right ones.
             int fewest = 1000;
+            bool fewerIsWrong = false;
             for (const JudgedLine& l : j.Lines) {
                 const LineShape s = ShapeOf(state, l.Line);
-                if (s.Kind == LineShape::Sacrifice)
-                    fewest = std::min(fewest, s.Handed);
+                if (s.Kind != LineShape::Sacrifice)
+                    continue;
+                fewest = std::min(fewest, s.Handed);
+                if (s.Handed < shape.Handed && l.Value != j.Best)
+                    fewerIsWrong = true;
             }
-            if (shape.Handed == fewest) {
-                r.About = Idea::Fewest;
-                r.Words = "No safe line is left: this gives away the fewest boxes.";
-            } else {
-                r.About = Idea::Endgame;
-                r.Words = "Open this group now: what it costs is won back by keeping control.";
-            }
+            if (shape.Handed == fewest)
+                r = {Idea::Fewest, Saying::Fewest, "No safe line is left: this gives away the fewest boxes."};
+            else if (fewerIsWrong)
+                r = {Idea::Endgame, Saying::OrderDecides,
+                     "Not the smallest handout, but the best: the order of opening decides here."};
         }
         break;
     case LineShape::Leave:
@@ -344,26 +564,24 @@ Reason ReasonForChoice(const GameState& state, const LineRef& line, int exactUpT
         const std::optional<Judgement> j = JudgePosition(state);
         return j ? ReasonFor(state, *j, line) : r;
     }
+    // Too big to judge exactly: say only what the board itself shows.
     const LineShape shape = ShapeOf(state, line);
     const BoxGraph g(state.GridSize);
     const Position p = PositionOf(g, state);
     switch (shape.Kind) {
     case LineShape::Take:
-        r = {Idea::Rules, "Take the box: it costs nothing and you move again."};
+        r = {Idea::Rules, Saying::None, "Take the box: you move again."};
         break;
     case LineShape::Decline:
-        r = {Idea::Decline, shape.Handed == 4 ? "Decline the last four boxes: your opponent must open the next group."
-                                              : "Decline the last two boxes: your opponent must open the next chain."};
+        r = shape.Handed == 4 ? Reason{Idea::Decline, Saying::None, "Decline the last four boxes."}
+                              : Reason{Idea::Decline, Saying::None, "Decline the last two boxes."};
         break;
     case LineShape::Safe:
-        r = {Idea::Safe, "A safe line: it gives nothing away."};
+        r = {Idea::Safe, Saying::None, "A safe line: it gives nothing away."};
         break;
     case LineShape::Sacrifice: {
-        if (AnySafeLine(g, p)) {
-            r = {Idea::Sacrifice, "A sacrifice: giving " + Boxes(shape.Handed)
-                                      + " now puts the count of long chains in your favour."};
+        if (AnySafeLine(g, p))
             break;
-        }
         int fewest = 1000;
         p.Free.ForEach([&](int other) {
             const LineShape s = ShapeOf(state, g.Line(other).Ref);
@@ -371,13 +589,33 @@ Reason ReasonForChoice(const GameState& state, const LineRef& line, int exactUpT
                 fewest = std::min(fewest, s.Handed);
         });
         if (shape.Handed == fewest)
-            r = {Idea::Fewest, "No safe line is left: this gives away the fewest boxes."};
+            r = {Idea::Fewest, Saying::None, "No safe line is left: this gives away the fewest boxes."};
         break;
     }
     case LineShape::Leave:
         break;
     }
     return r;
+}
+
+std::string LineInWords(int gridSize, const LineRef& line)
+{
+    // A line inside the board is named by the two boxes it parts, so that
+    // neither reading of it is wrong; a border line by its one box.
+    const int boxes = gridSize - 1;
+    const std::string c = std::to_string(line.C), r = std::to_string(line.R);
+    if (line.Horizontal) {
+        if (line.R == 1)
+            return "the top side of the box in row 1, column " + c;
+        if (line.R > boxes)
+            return "the bottom side of the box in row " + std::to_string(boxes) + ", column " + c;
+        return "the line between rows " + std::to_string(line.R - 1) + " and " + r + " in column " + c;
+    }
+    if (line.C == 1)
+        return "the left side of the box in row " + r + ", column 1";
+    if (line.C > boxes)
+        return "the right side of the box in row " + r + ", column " + std::to_string(boxes);
+    return "the line between columns " + std::to_string(line.C - 1) + " and " + c + " in row " + r;
 }
 
 }  // namespace tessary

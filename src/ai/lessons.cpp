@@ -67,8 +67,9 @@ const std::vector<Lesson>& Lessons()
          "1. The rules and the extra move",
          {"Players take turns drawing one line between two neighbouring dots. Whoever draws the fourth side of a "
           "box takes it, and then must draw another line at once: taking a box never ends your turn.",
-          "So a box with three sides drawn is a gift to the player to move. Taking it costs nothing, but "
-          "remember that after taking you must still move: the extra move is a duty as well as a prize.",
+          "So a box with three sides drawn is a gift to the player to move. Taking it is almost always right "
+          "(lesson 4 shows when it is not), but remember that after taking you must still move: the extra move "
+          "is a duty as well as a prize.",
           "The game ends when every line is drawn; whoever holds more boxes wins."},
          {{{"+-+ +", "| |  ", "+ + +", "     ", "+ + +"}, "The top-left box has three sides: the player to move takes it.", 0, {}}},
          {{{"+-+ +", "| |  ", "+ + +", "     ", "+ + +"}, "A box is on offer. Take it.", "h 1 2", 1, 0, {}},
@@ -83,30 +84,43 @@ const std::vector<Lesson>& Lessons()
         {Idea::Safe,
          "2. Safe lines and when they run out",
          {"A line is safe when it gives no box a third side: your opponent then gets nothing from it.",
-          "Early in the game most lines are safe. Each safe line drawn uses one up, and sooner or later none is "
-          "left: then whoever must move has to give boxes away.",
+          "Early in the game most lines are safe. Each safe line drawn uses up at least one, and often more: once "
+          "a box has two sides drawn, its other two sides are no longer safe. Sooner or later none is left: then "
+          "whoever must move has to give boxes away.",
           "Until then, play a safe line rather than one that hands boxes over."},
-         {{{"+-+ +", "     ", "+ + +", "|    ", "+ + +"}, "Lines beside a box with two sides drawn are not safe.", 0, {}}},
+         {{{"+-+ +", "|    ", "+ + +", "     ", "+ + +"},
+           "The top-left box has two sides drawn: the two lines beside it would give it a third, so they are not "
+           "safe.",
+           0, {}},
+          {{"+-+-+", "     ", "+ + +", "     ", "+-+-+"},
+           "Eight lines are safe here, but after any one of them only five or three are left.", 0, {}}},
          {{{"+-+-+-+", "       ", "+ +-+ +", "|     |", "+ + + +", "       ", "+-+ +-+"},
            "Several lines are safe, but only one keeps the best result. Find it.",
            "h 2 4",
            1, 0, {}},
-          {{"+-+-+", "     ", "+ + +", "     ", "+-+-+"}, "Draw a safe line.", "v 1 1; v 1 2; v 3 1; v 3 2", 1, 0, {}},
-          {{"+ + + +", "| |   |", "+ + + +", "   |   ", "+-+ +-+", "       ", "+ + + +"},
-           "Which lines are still safe? Draw one.",
-           "h 1 4; h 2 1; h 2 4; h 3 1; h 3 2; h 3 4; v 1 2; v 1 3; v 2 3; v 3 1; v 3 3; v 4 2; v 4 3",
+          {{"+-+-+", "     ", "+ + +", "     ", "+-+-+"},
+           "Every free line is safe, but some keep a better result than others. Draw the safe line that keeps "
+           "the best result.",
+           "v 1 1; v 1 2; v 3 1; v 3 2", 1, 0, {}},
+          {{"+ + + +", "| |   |", "+ + + +", "  |    ", "+-+ +-+", "       ", "+ + + +"},
+           "Some lines are no longer safe. Draw the safe line that keeps the best result.",
+           "h 2 3",
            1, 0, {}}}},
         {Idea::Fewest,
          "3. Handing over the fewest boxes",
          {"When no safe line is left, every line gives something away. The boxes fall into strings: chains, "
           "where each box leads to the next, and loops, chains that close on themselves.",
           "Drawing a line inside a string offers the whole string: your opponent takes every box of it in a "
-          "row. When you must give, give the smallest string first.",
+          "row. When you must give, the smallest string is usually the cheapest to give, but not always.",
           "Give two boxes by drawing the line between them, not at an end: your opponent then cannot decline "
-          "them and must take both and open the next string for you. A loop costs its owner more to keep, so "
-          "a small loop often goes before a chain."},
+          "them and must take both and open the next string for you. A loop costs its taker more to keep "
+          "control of (four boxes, not two), so a small loop often goes before a chain."},
          {{{"+ + + +", "|   | |", "+-+-+ +", "|     |", "+ +-+-+", "|      ", "+-+-+-+"},
-           "No safe line: a chain of two at the top left, a chain of seven around it.", 0, {}}},
+           "No safe line: a chain of two at the top left, a chain of seven around it.", 0, {}},
+          {{"+-+-+ +", "|   | |", "+ + + +", "|   | |", "+-+-+ +", "| | | |", "+-+-+ +"},
+           "A loop of four and a chain of three: open the loop and you get 3 of the 7 boxes; open the smaller "
+           "chain and you get only 2.",
+           0, {}}},
          {{{"+ + + +", "|   | |", "+-+-+ +", "|     |", "+ +-+-+", "|      ", "+-+-+-+"},
            "Every line gives boxes away. Give the two, so that they cannot be declined.",
            "v 2 1",
@@ -143,16 +157,20 @@ const std::vector<Lesson>& Lessons()
            1, 0, {}}}},
         {Idea::Chains,
          "5. The long-chain rule",
-         {"A chain of three or more boxes is long. Whoever must open the first long chain usually loses: the "
-          "other player keeps control by declining and takes the larger share of the rest.",
-          "So count. On a board of dots with an even number of dots in all (a 4 x 4 or a 6 x 6), the first "
-          "player wants an odd number of long chains and the second player an even number; on a board with "
-          "an odd number of dots (3 x 3, 5 x 5) it is the other way round.",
-          "Each double-cross (a line that takes two boxes at once, as after a decline) counts like one more "
-          "turn, so declines change whose count it is. While safe lines are left, play the one that leaves "
-          "the number of long chains in your favour."},
-         {{{"+ + + +", "       ", "+-+-+ +", "       ", "+-+-+ +", "       ", "+ + + +"},
-           "A few lines decide whether the board holds one long chain or two.", 0, {}}},
+         {"A chain of three or more boxes is long. The player who must move when only long chains are left "
+          "loses them: whichever one they open, the other player keeps control by declining and takes the "
+          "larger share.",
+          "So count. On a board with an even number of dots in all (4 x 4, 6 x 6), the first player wants an "
+          "even number of long chains and the second player an odd number; on a board with an odd number of "
+          "dots (3 x 3, 5 x 5) the first player wants an odd number and the second an even one. Loops do not "
+          "count.",
+          "Each double-cross (a line that takes two boxes at once, as after a decline) changes whose count it "
+          "is, as if the count had one chain more. While safe lines are left, play the one that leaves the "
+          "number of long chains in your favour."},
+         {{{"+-+-+-+", "      |", "+-+-+ +", "|     |", "+ +-+-+", "|      ", "+-+-+-+"},
+           "4 x 4 dots, an even number, and one long chain, an odd count: the first player, to move, must open "
+           "it and loses all nine boxes.",
+           0, {}}},
          {
           {{}, "Safe lines are left. Pick the one that makes the chain count yours.", "h 3 2; h 3 4; v 4 3", 1, 4, "h 3 3; h 2 1; v 1 2; v 2 2; v 2 3; v 2 1; h 2 4; v 4 1; h 1 1; v 1 3"},
           {{}, "Count the long chains, then play.", "h 1 1; v 1 1; v 1 2", 1, 4, "v 3 2; v 2 3; v 3 3; h 3 1; v 4 2; h 2 2; h 3 4; v 2 1; v 4 1; v 1 3"},
@@ -160,28 +178,32 @@ const std::vector<Lesson>& Lessons()
          }},
         {Idea::Sacrifice,
          "6. Sacrificing boxes early",
-         {"Sometimes the count of long chains is wrong for you and no safe line can fix it. Then give a box "
-          "or two away on purpose, early: the sacrifice changes whose turn it is when the safe lines run out.",
-          "A sacrifice of one or two boxes is cheap beside a long chain handed over later. Better still, a "
-          "well placed sacrifice can cut a long chain in two or stop one from forming."},
-         {{{}, "From a real game: safe lines are left, yet most of them lose; a one-box sacrifice does not.", 4, "h 3 3; h 2 1; v 1 2; v 2 2; v 2 3; v 2 1; h 2 4; v 4 1; h 1 1; v 1 3; h 3 1"}},
+         {"Sometimes the count of long chains is wrong for you and no safe line can fix it: whichever safe line "
+          "you draw, best play leaves you to open the first long chain. Then give a box or two away on purpose, "
+          "early: the sacrifice changes whose turn it is when the safe lines run out.",
+          "A sacrifice of one or two boxes is cheap beside a long chain handed over later. A well placed "
+          "sacrifice can also cut a long chain in two or stop one from forming."},
+         {{{}, "From a real game: six safe lines are left and every one of them loses; giving two boxes wins.", 4, "v 3 3; v 4 3; h 2 4; h 2 1; h 3 2; v 4 1; h 2 2; h 1 2; h 1 3"}},
          {
-          {{}, "Most safe lines lose here. Find a best line: a small sacrifice is one.", "h 2 3; v 3 3; v 4 2", 1, 4, "h 3 3; h 2 1; v 1 2; v 2 2; v 2 3; v 2 1; h 2 4; v 4 1; h 1 1; v 1 3; h 3 1"},
-          {{}, "Nearly every safe line loses here. Which lines do not? A sacrifice is one.", "h 2 3; v 2 2; v 3 3", 1, 4, "v 3 2; h 3 1; v 2 1; h 2 2; v 1 2; v 2 3; h 3 2; h 3 4; h 1 1; h 1 4"},
-          {{}, "Give a little now to lose less later: find a best line.", "h 1 4; h 3 3; v 1 3", 1, 4, "h 1 1; v 2 1; h 2 2; v 2 3; h 2 4; h 3 4; v 1 2; h 1 3; v 4 1; h 3 1"},
+          {{}, "Every safe line loses here. Find the sacrifice that wins.", "v 3 1", 1, 4, "v 3 3; v 4 3; h 2 4; h 2 1; h 3 2; v 4 1; h 2 2; h 1 2; h 1 3"},
+          {{}, "Five safe lines are left, and each of them loses. Find a line that wins.", "h 1 1; v 2 1; v 3 1; v 4 1", 1, 4, "v 2 3; h 3 3; h 3 2; v 1 2; h 3 1; v 1 1; h 2 2; h 1 2; h 3 4"},
+          {{}, "Two safe lines are left, and both lose. Give a little now to win later.", "h 2 2", 1, 4, "h 2 1; h 1 3; v 2 1; h 3 3; h 2 3; h 3 1; h 1 1; v 3 2; h 2 4; v 4 3; v 1 3"},
          }},
         {Idea::Endgame,
          "7. Chains and loops in the endgame",
          {"Loops cost more to keep control of: declining a loop gives away four boxes, not two. With several "
           "loops and short chains left, keeping control may cost more than it wins.",
-          "Open the loops before the chains when you must give, and know when to give up control: if the "
-          "boxes you would sacrifice by declining are more than those you keep, take everything instead.",
-          "The exact judge counts it all for you; try to see why its best line is best."},
-         {{{}, "From a real game: no safe line is left, and chains and loops remain.", 4, "v 4 3; h 2 2; h 3 4; v 4 2; h 2 3; h 1 3; v 2 3; v 1 2; h 3 1; h 1 1; v 2 1; v 4 1; v 1 3; h 1 4"}},
+          "When you must give, compare what each string costs you: your opponent keeps control of a loop only "
+          "by giving back four, of a chain by giving back two, so a loop often goes first; but a short chain can "
+          "cost less than a big loop.",
+          "When boxes are offered to you, decline only when control of what is left is worth more than the two "
+          "(or four) you give; otherwise take everything. The exact judge counts it all for you; try to see "
+          "why its best line is best."},
+         {{{}, "From a real game: no safe line is left; a loop of four, a chain of nine and a chain of three remain.", 5, "v 4 2; h 1 1; h 4 2; h 1 3; v 5 1; h 2 3; v 3 2; v 1 3; v 4 4; h 3 5; v 3 3; v 2 4; v 1 1; h 2 1; h 4 5; v 1 2; v 5 3; h 2 5; h 3 1; v 3 1; h 1 5; v 4 3"}},
          {
-          {{}, "Chains and loops: find the best line.", "v 3 1; v 3 3", 1, 4, "v 4 3; h 2 2; h 3 4; v 4 2; h 2 3; h 1 3; v 2 3; v 1 2; h 3 1; h 1 1; v 2 1; v 4 1; v 1 3; h 1 4"},
-          {{}, "Keep control, or give it up?", "h 3 3; v 2 1", 1, 4, "h 3 4; h 2 3; h 3 2; h 2 1; h 1 2; v 3 1; v 1 3; v 4 2; v 1 1; h 1 4; v 3 3; v 1 2; v 4 1; h 3 1"},
-          {{}, "Count what control is worth here.", "h 1 2; v 3 3", 1, 4, "v 3 2; h 1 3; v 2 3; v 2 1; h 2 1; h 3 3; h 3 4; h 1 1; v 1 2; h 2 4; h 3 1; v 4 1; h 1 4; v 1 3"},
+          {{}, "A loop of four and a chain of twelve, and you must give. Which do you open?", "h 2 3; h 3 3; v 3 2; v 3 3", 1, 5, "h 3 1; h 2 2; v 5 1; v 1 3; v 5 3; h 4 5; v 4 2; h 4 1; h 3 2; h 2 4; v 5 4; v 4 3; v 2 3; v 5 2; h 2 5; h 3 4; v 1 4; v 2 2; v 1 2; v 2 1; h 1 1; h 1 5; h 3 5"},
+          {{}, "Your opponent opened the loop of four; chains of nine and three are left. Keep control, or take the four?", "h 2 2", 1, 5, "v 4 2; h 1 1; h 4 2; h 1 3; v 5 1; h 2 3; v 3 2; v 1 3; v 4 4; h 3 5; v 3 3; v 2 4; v 1 1; h 2 1; h 4 5; v 1 2; v 5 3; h 2 5; h 3 1; v 3 1; h 1 5; v 4 3; h 1 2"},
+          {{}, "Your opponent opened the loop of four; chains of eight, three and one are left. Keep control, or take the four?", "v 2 1; v 2 2", 1, 5, "v 3 1; v 4 3; v 1 2; v 4 4; h 3 4; v 4 2; h 1 1; h 1 5; h 1 3; h 2 4; v 4 1; h 2 1; h 4 4; v 1 4; v 3 2; h 2 5; v 1 1; v 5 2; h 4 1; h 2 3; v 1 3; h 1 2"},
          }},
     };
     return lessons;

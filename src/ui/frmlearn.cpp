@@ -500,10 +500,12 @@ void frmLearn::ShowMeStep()
     Play(line);
     if (learners) {
         ++done_;
-        Verdict->setText(QStringLiteral("%1 %2%3")
-                             .arg(Verdict->text(), QString::fromStdString(LineText(line)),
-                                  why.Words.empty() ? QStringLiteral(".")
-                                                    : QStringLiteral(": ") + QString::fromStdString(why.Words)));
+        // The line in words, not the engine's notation; the board shows it
+        // as the newest line while the words are read.
+        QString step = QStringLiteral("Draw %1.").arg(QString::fromStdString(LineInWords(s.GridSize, line)));
+        if (!why.Words.empty())
+            step += QStringLiteral(" ") + QString::fromStdString(why.Words);
+        Verdict->setText(Verdict->text() + QStringLiteral(" ") + step);
     }
 }
 

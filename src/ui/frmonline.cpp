@@ -21,6 +21,9 @@ frmOnline::frmOnline(App& app)
     , app_(app)
 {
     setWindowTitle(tr("Play Online"));
+    // Like Learn to Play and the review: closing the main window (Exit)
+    // ends the program even while the lobby stays open.
+    setAttribute(Qt::WA_QuitOnClose, false);
     auto* layout = new QVBoxLayout(this);
     Pages = new QStackedWidget(this);
     layout->addWidget(Pages);

@@ -80,7 +80,7 @@ private slots:
         for (const JudgedLine& l : j->Lines) {
             const Verdict v = JudgeLine(s, *j, l.Line);
             QCOMPARE(v.Right, l.Value == best);
-            QCOMPARE(v.Cost, best - l.Value);
+            QCOMPARE(2 * v.Cost, best - l.Value);
             QVERIFY(!v.Words.empty());
             rightCount += v.Right ? 1 : 0;
         }
@@ -114,7 +114,7 @@ private slots:
         QVERIFY2(!v.Right, v.Words.c_str());
         QCOMPARE(int(v.Broken), idea);
         BruteForce brute(s);
-        QCOMPARE(v.Cost, j->Best - brute.ValueAfter(line));
+        QCOMPARE(2 * v.Cost, j->Best - brute.ValueAfter(line));
         QVERIFY(v.Words.find("costs") != std::string::npos);
     }
 
@@ -130,7 +130,7 @@ private slots:
             const Reason r = ReasonFor(decline, *j, line);
             if (r.About == Idea::Decline) {
                 sawDecline = true;
-                QCOMPARE(r.Words, std::string("Decline the last two boxes: your opponent must open the next chain."));
+                QCOMPARE(r.Words, std::string("Decline the last two boxes: your opponent must then open the next string."));
             }
         }
         QVERIFY(sawDecline);

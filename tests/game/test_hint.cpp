@@ -114,8 +114,9 @@ private slots:
         f.Main().mnuGameHint->trigger();
         QVERIFY(f.A->Overlay.Hint);
         QVERIFY((*f.A->Overlay.Hint == LineRef{false, 2, 1}));
-        // The theory names a capture: the status bar says why.
-        QCOMPARE(f.Status(), QStringLiteral("Take the box: it costs nothing and you move again."));
+        // The theory names a capture: the status bar says why, and on a
+        // board too big to judge exactly, only what the board shows.
+        QCOMPARE(f.Status(), QStringLiteral("Take the box: you move again."));
         QVERIFY(CountColour(field.grab().toImage(), PlayField::HintColour) > 0);
         // Not in the board, not on the board's state, and the turn is Ann's.
         QVERIFY(field.Image() == board);

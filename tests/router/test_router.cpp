@@ -370,7 +370,8 @@ private slots:
 
         JoinFrom(net, QStringLiteral("home"), neighbour, QStringLiteral("192.168.77.2"));
         QTRY_COMPARE_WITH_TIMEOUT(neighbour.Status(), QStringLiteral("Waiting on Ann to start a game."), WaitMs);
-        QCOMPARE(host.Status(), QStringLiteral("Bob is ready to start a game."));
+        // The joiner says it waits as it sends READY; the host reads it a moment later.
+        QTRY_COMPARE_WITH_TIMEOUT(host.Status(), QStringLiteral("Bob is ready to start a game."), WaitMs);
 
         Disconnect(*host.A);
         QCOMPARE(host.A->Router->CloseAndWait(PortMapper::ExitWaitMs), true);

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "ai/ladder.h"
@@ -87,6 +88,8 @@ private slots:
     void searchFindsTopic_data();
     void searchFindsTopic();
     void everyLevelIsDescribed();
+    void translationsHaveTheSameSections_data();
+    void translationsHaveTheSameSections();
 
     // The help window from the Help menu.
     void contentsOpensAtTheBeginning();
@@ -203,6 +206,42 @@ void TestHelp::everyLevelIsDescribed()
                                 .arg(QString::fromUtf8(level.Title.data(), qsizetype(level.Title.size())))
                                 .arg(level.Rating);
         QVERIFY2(section.contains(row), qPrintable(row));
+    }
+}
+
+void TestHelp::translationsHaveTheSameSections_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"de", "fr", "es"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// As the help window reads it, a translated help has the English one's
+// sections in the same order, at the same levels and under the same
+// anchors, each with a heading, and with text of its own where the
+// English section has some (the contents are only links).
+void TestHelp::translationsHaveTheSameSections()
+{
+    QFETCH(QString, language);
+    const auto sectionsOf = [](const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QList<HelpSection>();
+        QTextDocument document;
+        document.setHtml(QString::fromUtf8(file.readAll()));
+        return HelpSections(document);
+    };
+    const QList<HelpSection> english = sectionsOf(DefaultHelpFile());
+    const QString path = QFileInfo(DefaultHelpFile()).dir().filePath(QStringLiteral("tessary.%1.html").arg(language));
+    const QList<HelpSection> translated = sectionsOf(path);
+    QVERIFY(english.size() > 10);
+    QCOMPARE(translated.size(), english.size());
+    for (int i = 0; i < english.size(); ++i) {
+        QCOMPARE(translated[i].Anchor, english[i].Anchor);
+        QCOMPARE(translated[i].Level, english[i].Level);
+        QVERIFY2(!translated[i].Heading.isEmpty(), qPrintable(translated[i].Anchor));
+        const auto hasText = [](const HelpSection& section) { return section.Text.size() > section.Heading.size(); };
+        QVERIFY2(hasText(translated[i]) == hasText(english[i]), qPrintable(translated[i].Anchor));
     }
 }
 
