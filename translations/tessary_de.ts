@@ -52,6 +52,212 @@
     </message>
 </context>
 <context>
+    <name>Ideas</name>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rules and the extra move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safe lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Handing over the fewest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Declining the last two</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The long-chain rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sacrifices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chains and loops</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Judge</name>
+    <message>
+        <source>That line is already drawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right: this keeps the best result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the box on offer first: here that keeps the best result, and you move again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taking here hands control away: decline the last four boxes, and your opponent must open the next string.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decline the last four boxes instead of taking them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taking here hands control away: decline the last two boxes, and your opponent must open the next string.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decline the last two boxes instead of taking them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Declining now gives away more than you must: take a box first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This gives away 1 box while a safe line was left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This gives away %1 boxes while a safe line was left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This hands over a long string while a sacrifice of 1 box does better.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This hands over a long string while a sacrifice of %1 boxes does better.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two boxes given from an end can be declined: give them by the line between them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This hands over more boxes than it must: giving only 1 box does better.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This hands over more boxes than it must: giving only %1 boxes does better.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every safe line does worse here than a sacrifice of 1 box.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every safe line does worse here than a sacrifice of %1 boxes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With best play after this safe line, you are the first to open a long chain; after the best one, your opponent is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another safe line keeps a better result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open another string first: the order of opening decides here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not the best: this costs 1 box with best play.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not the best: this costs %1 boxes with best play.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decline the last four boxes: your opponent must then open the next string.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decline the last four boxes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decline the last two boxes: your opponent must then open the next string.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decline the last two boxes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the box: it costs nothing and you move again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A safe line: it gives nothing away.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A safe line that leaves your opponent to open the first long chain, with best play on both sides.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Of the safe lines, this one keeps the best result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A sacrifice: giving 1 box now does better than any safe line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A sacrifice: giving %1 boxes now does better than any safe line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No safe line is left: this gives away the fewest boxes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not the smallest handout, but the best: the order of opening decides here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the box: you move again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the top side of the box in row 1, column %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the bottom side of the box in row %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line between rows %1 and %2 in column %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the left side of the box in row %1, column 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the right side of the box in row %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line between columns %1 and %2 in row %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Ladder</name>
     <message>
         <source>Beginner</source>
@@ -178,6 +384,233 @@
     </message>
     <message>
         <source>%1 v %2, before move %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Lessons</name>
+    <message>
+        <source>1. The rules and the extra move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players take turns drawing one line between two neighbouring dots. Whoever draws the fourth side of a box takes it, and then must draw another line at once: taking a box never ends your turn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>So a box with three sides drawn is a gift to the player to move. Taking it is almost always right (lesson 4 shows when it is not), but remember that after taking you must still move: the extra move is a duty as well as a prize.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game ends when every line is drawn; whoever holds more boxes wins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The top-left box has three sides: the player to move takes it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A box is on offer. Take it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two boxes of the top row are on offer. Make two good moves in a row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All nine boxes can be yours: one line takes two at once. Start taking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Safe lines and when they run out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A line is safe when it gives no box a third side: your opponent then gets nothing from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Early in the game most lines are safe. Each safe line drawn uses up at least one, and often more: once a box has two sides drawn, its other two sides are no longer safe. Sooner or later none is left: then whoever must move has to give boxes away.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Until then, play a safe line rather than one that hands boxes over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The top-left box has two sides drawn: the two lines beside it would give it a third, so they are not safe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eight lines are safe here, but after any one of them only five or three are left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Several lines are safe, but only one keeps the best result. Find it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every free line is safe, but some keep a better result than others. Draw the safe line that keeps the best result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some lines are no longer safe. Draw the safe line that keeps the best result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3. Handing over the fewest boxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When no safe line is left, every line gives something away. The boxes fall into strings: chains, where each box leads to the next, and loops, chains that close on themselves.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawing a line inside a string offers the whole string: your opponent takes every box of it in a row. When you must give, the smallest string is usually the cheapest to give, but not always.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give two boxes by drawing the line between them, not at an end: your opponent then cannot decline them and must take both and open the next string for you. A loop costs its taker more to keep control of (four boxes, not two), so a small loop often goes before a chain.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No safe line: a chain of two at the top left, a chain of seven around it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A loop of four and a chain of three: open the loop and you get 3 of the 7 boxes; open the smaller chain and you get only 2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every line gives boxes away. Give the two, so that they cannot be declined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A single box in the corner and a chain of eight. Give away as little as you can.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A loop of four and a chain of five. Choose the smaller handout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4. Declining the last two boxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taking every box of a chain means you must then open the next one. Often it is better to take all but the last two and then draw the line at the far end of the chain: your opponent takes those two and must open the next chain for you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is the double-dealing move. It costs two boxes, but it keeps control: you decide who opens each of the long chains that are left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A loop is declined the same way with its last four boxes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two boxes of the top chain are left; a chain of six waits below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep control: decline the last two boxes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your opponent opened a chain of three. Take one, then decline the last two.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your opponent opened the loop of four; a chain of five is left. Keep control: decline all four.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5. The long-chain rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A chain of three or more boxes is long. The player who must move when only long chains are left loses them: whichever one they open, the other player keeps control by declining and takes the larger share.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>So count. On a board with an even number of dots in all (4 x 4, 6 x 6), the first player wants an even number of long chains and the second player an odd number; on a board with an odd number of dots (3 x 3, 5 x 5) the first player wants an odd number and the second an even one. Loops do not count.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each double-cross (a line that takes two boxes at once, as after a decline) changes whose count it is, as if the count had one chain more. While safe lines are left, play the one that leaves the number of long chains in your favour.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safe lines are left. Pick the one that makes the chain count yours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count the long chains, then play.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which safe line wins the count?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6. Sacrificing boxes early</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sometimes the count of long chains is wrong for you and no safe line can fix it: whichever safe line you draw, best play leaves you to open the first long chain. Then give a box or two away on purpose, early: the sacrifice changes whose turn it is when the safe lines run out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A sacrifice of one or two boxes is cheap beside a long chain handed over later. A well placed sacrifice can also cut a long chain in two or stop one from forming.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From a real game: six safe lines are left and every one of them loses; giving two boxes wins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every safe line loses here. Find the sacrifice that wins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five safe lines are left, and each of them loses. Find a line that wins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two safe lines are left, and both lose. Give a little now to win later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7. Chains and loops in the endgame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loops cost more to keep control of: declining a loop gives away four boxes, not two. With several loops and short chains left, keeping control may cost more than it wins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you must give, compare what each string costs you: your opponent keeps control of a loop only by giving back four, of a chain by giving back two, so a loop often goes first; but a short chain can cost less than a big loop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When boxes are offered to you, decline only when control of what is left is worth more than the two (or four) you give; otherwise take everything. The exact judge counts it all for you; try to see why its best line is best.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From a real game: no safe line is left; a loop of four, a chain of nine and a chain of three remain.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A loop of four and a chain of twelve, and you must give. Which do you open?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your opponent opened the loop of four; chains of nine and three are left. Keep control, or take the four?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your opponent opened the loop of four; chains of eight, three and one are left. Keep control, or take the four?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -653,6 +1086,130 @@
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmLearn</name>
+    <message>
+        <source>red</source>
+        <comment>you play red</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <comment>you play blue</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Learn to Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Mistakes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show Me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Puzzles&lt;/h2&gt;&lt;p&gt;Positions cut from real games, where the line that looks natural loses at least two boxes. Find a best line for the player to move: every line that keeps the best result counts.&lt;/p&gt;&lt;p&gt;Puzzles come near your puzzle rating, which rises when you solve one at the first try and falls when you do not. Choose a theme to practise one idea.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p&gt;Then try the %n exercise(s) on the board: draw a line with the mouse.&lt;/p&gt;</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2 (you play %3): %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every puzzle of this theme is solved. Choose another theme.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puzzle %1, %2, rating %3 (you play %4): find the best line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;My Mistakes&lt;/h2&gt;&lt;p&gt;No position is saved yet. In the review window (Game &amp;gt; Review Game), step to a move marked as a mistake and choose &lt;b&gt;Practise This Position&lt;/b&gt;.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From your game %1 (you play %2): find a better line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your move.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try another line, or Show Me.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The computer answered with its best line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your move again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solved!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done, though not at the first try.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A best line, move by move:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Again to play it yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puzzle rating %1 · streak %2 · solved %3 · failed %4 of %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The progress file could not be written.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6,6 +6,7 @@
 #include "ai/boardgraph.h"
 #include "ai/chains.h"
 #include "ai/search.h"
+#include "text/translatable.h"
 
 namespace tessary {
 
@@ -17,14 +18,14 @@ struct IdeaRow {
     std::string_view Title;
 };
 constexpr std::array<IdeaRow, 8> IdeaRows{{
-    {Idea::None, "none", "Other"},
-    {Idea::Rules, "rules", "The rules and the extra move"},
-    {Idea::Safe, "safe", "Safe lines"},
-    {Idea::Fewest, "fewest", "Handing over the fewest"},
-    {Idea::Decline, "decline", "Declining the last two"},
-    {Idea::Chains, "chains", "The long-chain rule"},
-    {Idea::Sacrifice, "sacrifice", "Sacrifices"},
-    {Idea::Endgame, "endgame", "Chains and loops"},
+    {Idea::None, "none", QT_TRANSLATE_NOOP("Ideas", "Other")},
+    {Idea::Rules, "rules", QT_TRANSLATE_NOOP("Ideas", "The rules and the extra move")},
+    {Idea::Safe, "safe", QT_TRANSLATE_NOOP("Ideas", "Safe lines")},
+    {Idea::Fewest, "fewest", QT_TRANSLATE_NOOP("Ideas", "Handing over the fewest")},
+    {Idea::Decline, "decline", QT_TRANSLATE_NOOP("Ideas", "Declining the last two")},
+    {Idea::Chains, "chains", QT_TRANSLATE_NOOP("Ideas", "The long-chain rule")},
+    {Idea::Sacrifice, "sacrifice", QT_TRANSLATE_NOOP("Ideas", "Sacrifices")},
+    {Idea::Endgame, "endgame", QT_TRANSLATE_NOOP("Ideas", "Chains and loops")},
 }};
 
 // Horizontal lines first, then by column and row.
@@ -37,12 +38,9 @@ bool BoardOrder(const LineRef& a, const LineRef& b)
 
 // A whole sentence for `n`, one form for one and one for more ("%1" is the
 // number), so that a translator sees sentences, not fragments.
-std::string Counted(int n, std::string_view one, std::string_view many)
+Sentence Counted(int n, const char* one, const char* many)
 {
-    std::string out(n == 1 ? one : many);
-    if (const std::size_t at = out.find("%1"); at != std::string::npos)
-        out.replace(at, 2, std::to_string(n));
-    return out;
+    return n == 1 ? Sentence(one) : Sentence(many, {n});
 }
 
 using BoxSet = std::array<bool, MaxBoxes>;
@@ -369,7 +367,8 @@ Verdict JudgeLine(const GameState& state, const Judgement& j, const LineRef& lin
     Verdict v;
     const std::optional<int> value = j.ValueOf(line);
     if (!value) {
-        v.Words = "That line is already drawn.";
+        v.Said = {QT_TRANSLATE_NOOP("Judge", "That line is already drawn.")};
+        v.Words = Filled(v.Said);
         return v;
     }
     v.Cost = (j.Best - *value) / 2;
@@ -377,7 +376,11 @@ Verdict JudgeLine(const GameState& state, const Judgement& j, const LineRef& lin
     if (v.Right) {
         const Reason why = ReasonFor(state, j, line);
         v.Says = why.Says;
-        v.Words = why.Words.empty() ? "Right: this keeps the best result." : "Right. " + why.Words;
+        if (why.Said.Empty())
+            v.Said = {QT_TRANSLATE_NOOP("Judge", "Right: this keeps the best result.")};
+        else
+            v.Said = {QT_TRANSLATE_NOOP("Judge", "Right."), why.Said};
+        v.Words = Filled(v.Said);
         return v;
     }
     const LineShape played = ShapeOf(state, line);
@@ -386,14 +389,14 @@ Verdict JudgeLine(const GameState& state, const Judgement& j, const LineRef& lin
     const Position p = PositionOf(g, state);
     const bool safeLeft = AnySafeLine(g, p);
     const Handouts handouts = RightHandouts(state, j, g, p);
-    std::string why;
-    auto say = [&](Idea idea, Saying saying, std::string words) {
+    Sentence why;
+    auto say = [&](Idea idea, Saying saying, Sentence words) {
         v.Broken = idea;
         v.Says = saying;
         why = std::move(words);
     };
     if (played.Kind == LineShape::Leave && right.RightHas(LineShape::Take)) {
-        say(Idea::Rules, Saying::TakeFirst, "Take the box on offer first: here that keeps the best result, and you move again.");
+        say(Idea::Rules, Saying::TakeFirst, QT_TRANSLATE_NOOP("Judge", "Take the box on offer first: here that keeps the best result, and you move again."));
     } else if (played.Kind == LineShape::Take && right.RightHas(LineShape::Decline)) {
         // The decline the judge names must itself be right, and what it
         // promises must hold on the board.
@@ -409,38 +412,38 @@ Verdict JudgeLine(const GameState& state, const Judgement& j, const LineRef& lin
         const bool next = OpponentMustOpenNext(g, p, decline);
         if (size == 4)
             say(Idea::Decline, next ? Saying::DeclineFourInstead : Saying::None,
-                next ? "Taking here hands control away: decline the last four boxes, and your opponent must open the "
-                       "next string."
-                     : "Decline the last four boxes instead of taking them.");
+                next ? QT_TRANSLATE_NOOP("Judge", "Taking here hands control away: decline the last four boxes, and your opponent must open the "
+                       "next string.")
+                     : QT_TRANSLATE_NOOP("Judge", "Decline the last four boxes instead of taking them."));
         else
             say(Idea::Decline, next ? Saying::DeclineTwoInstead : Saying::None,
-                next ? "Taking here hands control away: decline the last two boxes, and your opponent must open the "
-                       "next string."
-                     : "Decline the last two boxes instead of taking them.");
+                next ? QT_TRANSLATE_NOOP("Judge", "Taking here hands control away: decline the last two boxes, and your opponent must open the "
+                       "next string.")
+                     : QT_TRANSLATE_NOOP("Judge", "Decline the last two boxes instead of taking them."));
     } else if (played.Kind == LineShape::Decline && right.RightHas(LineShape::Take)) {
-        say(Idea::Decline, Saying::TakeBeforeDeclining, "Declining now gives away more than you must: take a box first.");
+        say(Idea::Decline, Saying::TakeBeforeDeclining, QT_TRANSLATE_NOOP("Judge", "Declining now gives away more than you must: take a box first."));
     } else if (played.Kind == LineShape::Sacrifice && right.RightHas(LineShape::Safe)) {
         say(Idea::Safe, Saying::SafeWasLeft,
-            Counted(played.Handed, "This gives away 1 box while a safe line was left.",
-                    "This gives away %1 boxes while a safe line was left."));
+            Counted(played.Handed, QT_TRANSLATE_NOOP("Judge", "This gives away 1 box while a safe line was left."),
+                    QT_TRANSLATE_NOOP("Judge", "This gives away %1 boxes while a safe line was left.")));
     } else if (played.Kind == LineShape::Sacrifice && played.Handed >= 3 && handouts.FewestRight <= 2) {
         say(Idea::Sacrifice, Saying::SmallerSacrifice,
-            Counted(handouts.FewestRight, "This hands over a long string while a sacrifice of 1 box does better.",
-                    "This hands over a long string while a sacrifice of %1 boxes does better."));
+            Counted(handouts.FewestRight, QT_TRANSLATE_NOOP("Judge", "This hands over a long string while a sacrifice of 1 box does better."),
+                    QT_TRANSLATE_NOOP("Judge", "This hands over a long string while a sacrifice of %1 boxes does better.")));
     } else if (played.Kind == LineShape::Sacrifice && !safeLeft && played.Handed == 2 && played.Handed == handouts.FewestRight
                && ShapeAfterAllowsDecline(g, p, g.IndexOf(line))
                && std::any_of(handouts.RightSets.begin(), handouts.RightSets.end(),
                               [&](const BoxSet& s) { return s == HandedBoxes(g, p, g.IndexOf(line)); })) {
         say(Idea::Fewest, Saying::FromAnEnd,
-            "Two boxes given from an end can be declined: give them by the line between them.");
+            QT_TRANSLATE_NOOP("Judge", "Two boxes given from an end can be declined: give them by the line between them."));
     } else if (played.Kind == LineShape::Sacrifice && !safeLeft && played.Handed > handouts.FewestRight) {
         say(Idea::Fewest, Saying::FewerBoxes,
-            Counted(handouts.FewestRight, "This hands over more boxes than it must: giving only 1 box does better.",
-                    "This hands over more boxes than it must: giving only %1 boxes does better."));
+            Counted(handouts.FewestRight, QT_TRANSLATE_NOOP("Judge", "This hands over more boxes than it must: giving only 1 box does better."),
+                    QT_TRANSLATE_NOOP("Judge", "This hands over more boxes than it must: giving only %1 boxes does better.")));
     } else if (played.Kind == LineShape::Safe && right.RightHas(LineShape::Sacrifice) && !right.RightHas(LineShape::Safe)) {
         say(Idea::Sacrifice, Saying::EverySafeLoses,
-            Counted(handouts.FewestRight, "Every safe line does worse here than a sacrifice of 1 box.",
-                    "Every safe line does worse here than a sacrifice of %1 boxes."));
+            Counted(handouts.FewestRight, QT_TRANSLATE_NOOP("Judge", "Every safe line does worse here than a sacrifice of 1 box."),
+                    QT_TRANSLATE_NOOP("Judge", "Every safe line does worse here than a sacrifice of %1 boxes.")));
     } else if (played.Kind == LineShape::Safe && right.RightHas(LineShape::Safe)) {
         bool leavesYou = FirstLongChainOpener(state, line) == 1;
         if (leavesYou) {
@@ -451,19 +454,21 @@ Verdict JudgeLine(const GameState& state, const Judgement& j, const LineRef& lin
         }
         if (leavesYou)
             say(Idea::Chains, Saying::LeavesYouTheLongChain,
-                "With best play after this safe line, you are the first to open a long chain; after the best one, "
-                "your opponent is.");
+                QT_TRANSLATE_NOOP("Judge", "With best play after this safe line, you are the first to open a long chain; after the best one, "
+                "your opponent is."));
         else
-            say(Idea::Chains, Saying::OtherSafeLine, "Another safe line keeps a better result.");
+            say(Idea::Chains, Saying::OtherSafeLine, QT_TRANSLATE_NOOP("Judge", "Another safe line keeps a better result."));
     } else if (played.Kind == LineShape::Sacrifice && !safeLeft) {
         const BoxSet mine = HandedBoxes(g, p, g.IndexOf(line));
         if (std::any_of(handouts.RightSets.begin(), handouts.RightSets.end(),
                         [&](const BoxSet& s) { return !Overlap(s, mine); }))
-            say(Idea::Endgame, Saying::OtherStringFirst, "Open another string first: the order of opening decides here.");
+            say(Idea::Endgame, Saying::OtherStringFirst, QT_TRANSLATE_NOOP("Judge", "Open another string first: the order of opening decides here."));
     }
-    v.Words = Counted(v.Cost, "Not the best: this costs 1 box with best play.",
-                      "Not the best: this costs %1 boxes with best play.")
-        + (why.empty() ? "" : " " + why);
+    v.Said = {Counted(v.Cost, QT_TRANSLATE_NOOP("Judge", "Not the best: this costs 1 box with best play."),
+                      QT_TRANSLATE_NOOP("Judge", "Not the best: this costs %1 boxes with best play."))};
+    if (!why.Empty())
+        v.Said.push_back(why);
+    v.Words = Filled(v.Said);
     return v;
 }
 
@@ -474,11 +479,11 @@ Reason DeclineReason(const BoxGraph& g, const Position& p, int line, int handed)
     const bool next = OpponentMustOpenNext(g, p, line);
     if (handed == 4)
         return next ? Reason{Idea::Decline, Saying::DeclineFour,
-                             "Decline the last four boxes: your opponent must then open the next string."}
-                    : Reason{Idea::Decline, Saying::DeclineFourLast, "Decline the last four boxes."};
+                             QT_TRANSLATE_NOOP("Judge", "Decline the last four boxes: your opponent must then open the next string.")}
+                    : Reason{Idea::Decline, Saying::DeclineFourLast, QT_TRANSLATE_NOOP("Judge", "Decline the last four boxes.")};
     return next ? Reason{Idea::Decline, Saying::DeclineTwo,
-                         "Decline the last two boxes: your opponent must then open the next string."}
-                : Reason{Idea::Decline, Saying::DeclineTwoLast, "Decline the last two boxes."};
+                         QT_TRANSLATE_NOOP("Judge", "Decline the last two boxes: your opponent must then open the next string.")}
+                : Reason{Idea::Decline, Saying::DeclineTwoLast, QT_TRANSLATE_NOOP("Judge", "Decline the last two boxes.")};
 }
 
 }  // namespace
@@ -496,7 +501,7 @@ Reason ReasonFor(const GameState& state, const Judgement& j, const LineRef& line
     case LineShape::Take:
         // Taking is the rule's plain case only where declining was no better.
         if (!right.RightHas(LineShape::Decline))
-            r = {Idea::Rules, Saying::Take, "Take the box: it costs nothing and you move again."};
+            r = {Idea::Rules, Saying::Take, QT_TRANSLATE_NOOP("Judge", "Take the box: it costs nothing and you move again.")};
         break;
     case LineShape::Decline:
         r = DeclineReason(g, p, g.IndexOf(line), shape.Handed);
@@ -507,7 +512,7 @@ Reason ReasonFor(const GameState& state, const Judgement& j, const LineRef& line
             if (l.Value != j.Best && ShapeOf(state, l.Line).Kind == LineShape::Safe)
                 wrongSafe.push_back(l.Line);
         if (wrongSafe.empty()) {
-            r = {Idea::Safe, Saying::Safe, "A safe line: it gives nothing away."};
+            r = {Idea::Safe, Saying::Safe, QT_TRANSLATE_NOOP("Judge", "A safe line: it gives nothing away.")};
             break;
         }
         // Say what the long chains do only where that is what decides:
@@ -517,19 +522,19 @@ Reason ReasonFor(const GameState& state, const Judgement& j, const LineRef& line
             && std::any_of(wrongSafe.begin(), wrongSafe.end(),
                            [&](const LineRef& w) { return FirstLongChainOpener(state, w) == 1; })) {
             r = {Idea::Chains, Saying::SafeLeavesTheLongChain,
-                 "A safe line that leaves your opponent to open the first long chain, with best play on both "
-                 "sides."};
+                 QT_TRANSLATE_NOOP("Judge", "A safe line that leaves your opponent to open the first long chain, with best play on both "
+                 "sides.")};
             break;
         }
-        r = {Idea::Safe, Saying::BestSafe, "Of the safe lines, this one keeps the best result."};
+        r = {Idea::Safe, Saying::BestSafe, QT_TRANSLATE_NOOP("Judge", "Of the safe lines, this one keeps the best result.")};
         break;
     }
     case LineShape::Sacrifice:
         if (AnySafeLine(g, p)) {
             if (!right.RightHas(LineShape::Safe))
                 r = {Idea::Sacrifice, Saying::SacrificeBeatsSafe,
-                     Counted(shape.Handed, "A sacrifice: giving 1 box now does better than any safe line.",
-                             "A sacrifice: giving %1 boxes now does better than any safe line.")};
+                     Counted(shape.Handed, QT_TRANSLATE_NOOP("Judge", "A sacrifice: giving 1 box now does better than any safe line."),
+                             QT_TRANSLATE_NOOP("Judge", "A sacrifice: giving %1 boxes now does better than any safe line."))};
         } else {
             // The fewest of any line on the board, not only the right ones.
             int fewest = 1000;
@@ -543,15 +548,16 @@ Reason ReasonFor(const GameState& state, const Judgement& j, const LineRef& line
                     fewerIsWrong = true;
             }
             if (shape.Handed == fewest)
-                r = {Idea::Fewest, Saying::Fewest, "No safe line is left: this gives away the fewest boxes."};
+                r = {Idea::Fewest, Saying::Fewest, QT_TRANSLATE_NOOP("Judge", "No safe line is left: this gives away the fewest boxes.")};
             else if (fewerIsWrong)
                 r = {Idea::Endgame, Saying::OrderDecides,
-                     "Not the smallest handout, but the best: the order of opening decides here."};
+                     QT_TRANSLATE_NOOP("Judge", "Not the smallest handout, but the best: the order of opening decides here.")};
         }
         break;
     case LineShape::Leave:
         break;
     }
+    r.Words = Filled(r.Said);
     return r;
 }
 
@@ -570,14 +576,14 @@ Reason ReasonForChoice(const GameState& state, const LineRef& line, int exactUpT
     const Position p = PositionOf(g, state);
     switch (shape.Kind) {
     case LineShape::Take:
-        r = {Idea::Rules, Saying::None, "Take the box: you move again."};
+        r = {Idea::Rules, Saying::None, QT_TRANSLATE_NOOP("Judge", "Take the box: you move again.")};
         break;
     case LineShape::Decline:
-        r = shape.Handed == 4 ? Reason{Idea::Decline, Saying::None, "Decline the last four boxes."}
-                              : Reason{Idea::Decline, Saying::None, "Decline the last two boxes."};
+        r = shape.Handed == 4 ? Reason{Idea::Decline, Saying::None, QT_TRANSLATE_NOOP("Judge", "Decline the last four boxes.")}
+                              : Reason{Idea::Decline, Saying::None, QT_TRANSLATE_NOOP("Judge", "Decline the last two boxes.")};
         break;
     case LineShape::Safe:
-        r = {Idea::Safe, Saying::None, "A safe line: it gives nothing away."};
+        r = {Idea::Safe, Saying::None, QT_TRANSLATE_NOOP("Judge", "A safe line: it gives nothing away.")};
         break;
     case LineShape::Sacrifice: {
         if (AnySafeLine(g, p))
@@ -589,33 +595,62 @@ Reason ReasonForChoice(const GameState& state, const LineRef& line, int exactUpT
                 fewest = std::min(fewest, s.Handed);
         });
         if (shape.Handed == fewest)
-            r = {Idea::Fewest, Saying::None, "No safe line is left: this gives away the fewest boxes."};
+            r = {Idea::Fewest, Saying::None, QT_TRANSLATE_NOOP("Judge", "No safe line is left: this gives away the fewest boxes.")};
         break;
     }
     case LineShape::Leave:
         break;
     }
+    r.Words = Filled(r.Said);
     return r;
 }
 
-std::string LineInWords(int gridSize, const LineRef& line)
+Sentence LinePhrase(int gridSize, const LineRef& line)
 {
     // A line inside the board is named by the two boxes it parts, so that
     // neither reading of it is wrong; a border line by its one box.
     const int boxes = gridSize - 1;
-    const std::string c = std::to_string(line.C), r = std::to_string(line.R);
     if (line.Horizontal) {
         if (line.R == 1)
-            return "the top side of the box in row 1, column " + c;
+            return {QT_TRANSLATE_NOOP("Judge", "the top side of the box in row 1, column %1"), {line.C}};
         if (line.R > boxes)
-            return "the bottom side of the box in row " + std::to_string(boxes) + ", column " + c;
-        return "the line between rows " + std::to_string(line.R - 1) + " and " + r + " in column " + c;
+            return {QT_TRANSLATE_NOOP("Judge", "the bottom side of the box in row %1, column %2"), {boxes, line.C}};
+        return {QT_TRANSLATE_NOOP("Judge", "the line between rows %1 and %2 in column %3"), {line.R - 1, line.R, line.C}};
     }
     if (line.C == 1)
-        return "the left side of the box in row " + r + ", column 1";
+        return {QT_TRANSLATE_NOOP("Judge", "the left side of the box in row %1, column 1"), {line.R}};
     if (line.C > boxes)
-        return "the right side of the box in row " + r + ", column " + std::to_string(boxes);
-    return "the line between columns " + std::to_string(line.C - 1) + " and " + c + " in row " + r;
+        return {QT_TRANSLATE_NOOP("Judge", "the right side of the box in row %1, column %2"), {line.R, boxes}};
+    return {QT_TRANSLATE_NOOP("Judge", "the line between columns %1 and %2 in row %3"), {line.C - 1, line.C, line.R}};
+}
+
+std::string LineInWords(int gridSize, const LineRef& line)
+{
+    return Filled(LinePhrase(gridSize, line));
+}
+
+std::string Filled(const Sentence& sentence)
+{
+    std::string out(sentence.Text);
+    for (std::size_t k = sentence.Numbers.size(); k-- > 0;) {
+        const std::string mark = "%" + std::to_string(k + 1);
+        for (std::size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at))
+            out.replace(at, mark.size(), std::to_string(sentence.Numbers[k]));
+    }
+    return out;
+}
+
+std::string Filled(const std::vector<Sentence>& sentences)
+{
+    std::string out;
+    for (const Sentence& s : sentences) {
+        if (s.Empty())
+            continue;
+        if (!out.empty())
+            out += ' ';
+        out += Filled(s);
+    }
+    return out;
 }
 
 }  // namespace tessary

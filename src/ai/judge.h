@@ -96,6 +96,22 @@ enum class Saying {
     OrderDecides,         // no safe line; a line that hands fewer boxes is not best
 };
 
+// One sentence of the judge: a text marked for translation
+// (QT_TRANSLATE_NOOP("Judge", ...)) whose "%1", "%2", "%3" stand for
+// Numbers, so that the program can say it in the player's language.
+struct Sentence {
+    Sentence() = default;
+    Sentence(const char* text) : Text(text) {}
+    Sentence(std::string_view text, std::vector<int> numbers) : Text(text), Numbers(std::move(numbers)) {}
+    std::string_view Text;
+    std::vector<int> Numbers;
+    bool Empty() const { return Text.empty(); }
+};
+// The sentence in English, its numbers filled in.
+std::string Filled(const Sentence& sentence);
+// Sentences one after the other, as Words shows them.
+std::string Filled(const std::vector<Sentence>& sentences);
+
 // The idea that a wrong line breaks, and one sentence saying how
 // ("This hands over a long chain while you could still sacrifice two.").
 // Idea::None and the cost alone when no idea names the mistake.
@@ -105,6 +121,7 @@ struct Verdict {
     Saying Says = Saying::None;
     Idea Broken = Idea::None;
     std::string Words;  // the whole answer: right, or what it costs and why
+    std::vector<Sentence> Said;  // Words, sentence by sentence
 };
 Verdict JudgeLine(const GameState& state, const Judgement& judgement, const LineRef& line);
 
@@ -113,7 +130,8 @@ Verdict JudgeLine(const GameState& state, const Judgement& judgement, const Line
 struct Reason {
     Idea About = Idea::None;
     Saying Says = Saying::None;
-    std::string Words;
+    Sentence Said;
+    std::string Words;  // Said in English; empty where no idea names the line
 };
 Reason ReasonFor(const GameState& state, const Judgement& judgement, const LineRef& line);
 
@@ -132,5 +150,6 @@ int FirstLongChainOpener(const GameState& state, const LineRef& line, int walkUp
 // A line named for a player: "the top side of the box in row 1, column 2",
 // "the line between columns 1 and 2 in row 3".
 std::string LineInWords(int gridSize, const LineRef& line);
+Sentence LinePhrase(int gridSize, const LineRef& line);
 
 }  // namespace tessary

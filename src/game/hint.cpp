@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "game/app.h"
+#include "game/language.h"
 #include "ai/judge.h"
 #include "game/computer.h"
 #include "game/moves.h"
@@ -28,8 +29,8 @@ void ShowHintForPlayerToMove(App& app)
     ShowHint(app, *line);
     // Where the theory names the line, the status bar says why.
     const Reason why = ReasonForChoice(app.State, *line);
-    if (!why.Words.empty())
-        SetStatus(app, QString::fromStdString(why.Words));
+    if (!why.Said.Empty())
+        SetStatus(app, JudgeText(why.Said));
 }
 
 void UpdateHintCommand(App& app)

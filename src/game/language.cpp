@@ -114,6 +114,33 @@ QString CoreText(const char* context, std::string_view text)
     return QCoreApplication::translate(context, source.constData());
 }
 
+QString JudgeText(const Sentence& sentence)
+{
+    if (sentence.Empty())
+        return {};
+    QString text = CoreText("Judge", sentence.Text);
+    for (std::size_t k = 0; k < sentence.Numbers.size(); ++k)
+        text.replace(QLatin1Char('%') + QString::number(k + 1), QString::number(sentence.Numbers[k]));
+    return text;
+}
+
+QString JudgeText(const std::vector<Sentence>& sentences)
+{
+    QStringList parts;
+    for (const Sentence& s : sentences)
+        parts << JudgeText(s);
+    return Sentences(parts);
+}
+
+QString Sentences(const QStringList& sentences)
+{
+    QStringList whole;
+    for (const QString& s : sentences)
+        if (!s.isEmpty())
+            whole << s;
+    return whole.join(QLatin1Char(' '));
+}
+
 bool TranslatorsInstalled()
 {
     return QCoreApplication::instance() && QCoreApplication::instance()->property(SpokenProperty).isValid();

@@ -9,6 +9,9 @@
 #include <QString>
 
 #include <string_view>
+#include <vector>
+
+#include "ai/judge.h"
 
 class QCoreApplication;
 
@@ -53,5 +56,10 @@ void ChooseLanguage(App& app, const QString& code);
 // A text the pure core marked with QT_TRANSLATE_NOOP(context, text), in
 // the language spoken.
 QString CoreText(const char* context, std::string_view text);
+// The judge's sentences in the language spoken, numbers filled in.
+QString JudgeText(const Sentence& sentence);
+QString JudgeText(const std::vector<Sentence>& sentences);
+// Whole sentences one after the other; empty ones left out.
+QString Sentences(const QStringList& sentences);
 
 }  // namespace tessary

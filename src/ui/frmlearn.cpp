@@ -1,5 +1,6 @@
 #include "ui/frmlearn.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +14,7 @@
 
 #include "ai/lessons.h"
 #include "game/app.h"
+#include "game/language.h"
 #include "ui/artwork.h"
 #include "ui/helpmenu.h"
 
@@ -76,7 +78,8 @@ std::array<std::int8_t, 121> OwnersAfter(int size, const std::vector<LineRef>& l
 
 QString PlayerColour(int player)
 {
-    return player == 0 ? QStringLiteral("red") : QStringLiteral("blue");
+    return player == 0 ? QCoreApplication::translate("frmLearn", "red", "you play red")
+                       : QCoreApplication::translate("frmLearn", "blue", "you play blue");
 }
 
 QImage DiagramImage(const Diagram& d)
@@ -96,7 +99,7 @@ frmLearn::frmLearn(App& app, const QString& progressFile)
     , progressFile_(progressFile)
 {
     setObjectName(QStringLiteral("frmLearn"));
-    setWindowTitle(QStringLiteral("Learn to Play"));
+    setWindowTitle(tr("Learn to Play"));
     setWindowIcon(ApplicationIcon());
     // A window of its own, owned by the App like the review; closing the
     // main window still ends the program.
@@ -122,11 +125,11 @@ void frmLearn::BuildControls()
 {
     Topics = new QListWidget(this);
     Topics->setObjectName(QStringLiteral("LearnTopics"));
-    Topics->setAccessibleName(QStringLiteral("Topics"));
+    Topics->setAccessibleName(tr("Topics"));
     for (const Lesson& lesson : Lessons())
-        Topics->addItem(QString::fromStdString(lesson.Title));
-    Topics->addItem(QStringLiteral("Puzzles"));
-    Topics->addItem(QStringLiteral("My Mistakes"));
+        Topics->addItem(CoreText("Lessons", lesson.Title));
+    Topics->addItem(tr("Puzzles"));
+    Topics->addItem(tr("My Mistakes"));
     connect(Topics, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
             OpenTopic(row);
@@ -137,10 +140,10 @@ void frmLearn::BuildControls()
     Text->setOpenLinks(false);
     ThemeBox = new QComboBox(this);
     ThemeBox->setObjectName(QStringLiteral("LearnTheme"));
-    ThemeBox->setAccessibleName(QStringLiteral("Theme"));
-    ThemeBox->addItem(QStringLiteral("Any theme"));
+    ThemeBox->setAccessibleName(tr("Theme"));
+    ThemeBox->addItem(tr("Any theme"));
     for (Idea idea : Ideas)
-        ThemeBox->addItem(QString::fromUtf8(IdeaTitle(idea).data(), static_cast<int>(IdeaTitle(idea).size())),
+        ThemeBox->addItem(CoreText("Ideas", IdeaTitle(idea)),
                           static_cast<int>(idea));
     connect(ThemeBox, &QComboBox::activated, this, [this] {
         if (source_ == Source::Puzzle)
@@ -151,7 +154,7 @@ void frmLearn::BuildControls()
     Stats->setWordWrap(true);
     MistakeList = new QListWidget(this);
     MistakeList->setObjectName(QStringLiteral("LearnMistakes"));
-    MistakeList->setAccessibleName(QStringLiteral("My Mistakes"));
+    MistakeList->setAccessibleName(tr("My Mistakes"));
     connect(MistakeList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && source_ == Source::Mistake && row != mistake_)
             StartMistake(row);
@@ -176,9 +179,9 @@ void frmLearn::BuildControls()
     Verdict->setTextFormat(Qt::PlainText);
     Verdict->setMinimumHeight(Verdict->fontMetrics().lineSpacing() * 3);
     Verdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    TryAgainButton = new QPushButton(QStringLiteral("&Try Again"), this);
-    ShowMeButton = new QPushButton(QStringLiteral("&Show Me"), this);
-    NextButton = new QPushButton(QStringLiteral("&Next"), this);
+    TryAgainButton = new QPushButton(tr("&Try Again"), this);
+    ShowMeButton = new QPushButton(tr("&Show Me"), this);
+    NextButton = new QPushButton(tr("&Next"), this);
     connect(TryAgainButton, &QPushButton::clicked, this, &frmLearn::TryAgain);
     connect(ShowMeButton, &QPushButton::clicked, this, &frmLearn::ShowMe);
     connect(NextButton, &QPushButton::clicked, this, &frmLearn::Next);
@@ -230,7 +233,7 @@ void frmLearn::OpenTopic(int row)
     Text->setVisible(!mistakes);
     if (puzzles) {
         source_ = Source::Puzzle;
-        Text->setHtml(QStringLiteral(
+        Text->setHtml(tr(
             "<h2>Puzzles</h2><p>Positions cut from real games, where the line that looks natural loses at least "
             "two boxes. Find a best line for the player to move: every line that keeps the best result counts.</p>"
             "<p>Puzzles come near your puzzle rating, which rises when you solve one at the first try and falls "
@@ -257,17 +260,17 @@ void frmLearn::ShowLesson(int index)
     source_ = Source::Lesson;
     const Lesson& lesson = Lessons()[static_cast<std::size_t>(index)];
     QTextDocument* doc = Text->document();
-    QString html = QStringLiteral("<h2>%1</h2>").arg(QString::fromStdString(lesson.Title).toHtmlEscaped());
+    QString html = QStringLiteral("<h2>%1</h2>").arg(CoreText("Lessons", lesson.Title).toHtmlEscaped());
     for (const std::string& p : lesson.Paragraphs)
-        html += QStringLiteral("<p>%1</p>").arg(QString::fromStdString(p).toHtmlEscaped());
+        html += QStringLiteral("<p>%1</p>").arg(CoreText("Lessons", p).toHtmlEscaped());
     for (std::size_t i = 0; i < lesson.Diagrams.size(); ++i) {
         const QString name = QStringLiteral("diagram:%1-%2").arg(index).arg(i);
         doc->addResource(QTextDocument::ImageResource, QUrl(name), DiagramImage(lesson.Diagrams[i]));
         html += QStringLiteral("<p align=\"center\"><img src=\"%1\"><br><i>%2</i></p>")
-                    .arg(name, QString::fromStdString(lesson.Diagrams[i].Caption).toHtmlEscaped());
+                    .arg(name, CoreText("Lessons", lesson.Diagrams[i].Caption).toHtmlEscaped());
     }
-    html += QStringLiteral("<p>Then try the %1 exercises on the board: draw a line with the mouse.</p>")
-                .arg(lesson.Exercises.size());
+    html += tr("<p>Then try the %n exercise(s) on the board: draw a line with the mouse.</p>", nullptr,
+                 static_cast<int>(lesson.Exercises.size()));
     Text->setHtml(html);
     StartLessonExercise(index, 0);
 }
@@ -284,10 +287,9 @@ void frmLearn::StartLessonExercise(int lesson, int exercise)
     if (e.Size > 0)
         owners = OwnersAfter(e.Size, PlayedLines(e.Played));
     Start(s, owners, e.Moves);
-    Prompt->setText(QStringLiteral("Exercise %1 of %2 (you play %3): %4")
-                        .arg(exercise + 1)
-                        .arg(l.Exercises.size())
-                        .arg(PlayerColour(learner_), QString::fromStdString(e.Prompt)));
+    Prompt->setText(tr("Exercise %1 of %2 (you play %3): %4")
+                        .arg(QString::number(exercise + 1), QString::number(l.Exercises.size()),
+                             PlayerColour(learner_), CoreText("Lessons", e.Prompt)));
 }
 
 void frmLearn::StartPuzzle()
@@ -298,18 +300,14 @@ void frmLearn::StartPuzzle()
     puzzle_ = NextPuzzle(puzzles_.Puzzles, progress_, theme);
     if (!puzzle_) {
         Start(GameState{}, {}, 0);
-        Prompt->setText(QStringLiteral("Every puzzle of this theme is solved. Choose another theme."));
+        Prompt->setText(tr("Every puzzle of this theme is solved. Choose another theme."));
         return;
     }
     const std::optional<GameState> s = PuzzleState(puzzle_->Size, puzzle_->Played);
     Start(s ? *s : GameState{}, OwnersAfter(puzzle_->Size, puzzle_->Played), 1);
-    Prompt->setText(QStringLiteral("Puzzle %1, %2, rating %3 (you play %4): find the best line.")
-                        .arg(QString::fromStdString(puzzle_->Id),
-                             QString::fromUtf8(IdeaTitle(puzzle_->Theme).data(),
-                                               static_cast<int>(IdeaTitle(puzzle_->Theme).size()))
-                                 .toLower())
-                        .arg(puzzle_->Rating)
-                        .arg(PlayerColour(learner_)));
+    Prompt->setText(tr("Puzzle %1, %2, rating %3 (you play %4): find the best line.")
+                        .arg(QString::fromStdString(puzzle_->Id), CoreText("Ideas", IdeaTitle(puzzle_->Theme)).toLower(),
+                             QString::number(puzzle_->Rating), PlayerColour(learner_)));
 }
 
 void frmLearn::FillMistakeList()
@@ -326,7 +324,7 @@ void frmLearn::StartMistake(int index)
     if (index < 0 || index >= static_cast<int>(progress_.Mistakes.size())) {
         Start(GameState{}, {}, 0);
         Text->setVisible(true);
-        Text->setHtml(QStringLiteral("<h2>My Mistakes</h2><p>No position is saved yet. In the review window "
+        Text->setHtml(tr("<h2>My Mistakes</h2><p>No position is saved yet. In the review window "
                                      "(Game &gt; Review Game), step to a move marked as a mistake and choose "
                                      "<b>Practise This Position</b>.</p>"));
         Prompt->setText(QString());
@@ -339,7 +337,7 @@ void frmLearn::StartMistake(int index)
     const SavedMistake& m = progress_.Mistakes[static_cast<std::size_t>(index)];
     const std::optional<GameState> s = MistakeState(m);
     Start(s ? *s : GameState{}, OwnersAfter(m.Size, m.Played), 1);
-    Prompt->setText(QStringLiteral("From your game %1 (you play %2): find a better line.")
+    Prompt->setText(tr("From your game %1 (you play %2): find a better line.")
                         .arg(m.From, PlayerColour(learner_)));
 }
 
@@ -360,7 +358,7 @@ void frmLearn::Start(const GameState& state, const std::array<std::int8_t, 121>&
     judgement_.reset();
     Board->Show(position_);
     Board->setVisible(state.GridSize >= 2);
-    Verdict->setText(finished_ ? QString() : QStringLiteral("Your move."));
+    Verdict->setText(finished_ ? QString() : tr("Your move."));
     TryAgainButton->setEnabled(!finished_);
     ShowMeButton->setEnabled(!finished_);
 }
@@ -395,13 +393,13 @@ void frmLearn::DrawLine(const LineRef& line)
             SaveProgress();
         }
         failed_ = true;
-        Verdict->setText(QString::fromStdString(v.Words) + QStringLiteral(" Try another line, or Show Me."));
+        Verdict->setText(Sentences({JudgeText(v.Said), tr("Try another line, or Show Me.")}));
         UpdateStats();
         return;
     }
     Play(line);
     ++done_;
-    QString words = QString::fromStdString(v.Words);
+    QString words = JudgeText(v.Said);
     const bool over = DrawnLineCount(s) >= LineCount(s);
     if (over || done_ >= needed_) {
         Verdict->setText(words);
@@ -410,14 +408,14 @@ void frmLearn::DrawLine(const LineRef& line)
     }
     if (s.CurrentPlayer != learner_) {
         ReplyAsComputer();
-        words += QStringLiteral(" The computer answered with its best line.");
+        words = Sentences({words, tr("The computer answered with its best line.")});
     }
     if (DrawnLineCount(s) >= LineCount(s)) {
         Verdict->setText(words);
         Finish(true);
         return;
     }
-    Verdict->setText(words + QStringLiteral(" Your move again."));
+    Verdict->setText(Sentences({words, tr("Your move again.")}));
 }
 
 void frmLearn::ReplyAsComputer()
@@ -446,8 +444,7 @@ void frmLearn::Finish(bool solved)
     }
     if (source_ != Source::Lesson)
         SaveProgress();
-    Verdict->setText(Verdict->text()
-                     + (clean ? QStringLiteral(" Solved!") : QStringLiteral(" Done, though not at the first try.")));
+    Verdict->setText(Sentences({Verdict->text(), clean ? tr("Solved!") : tr("Done, though not at the first try.")}));
     UpdateStats();
 }
 
@@ -473,7 +470,7 @@ void frmLearn::ShowMe()
     TryAgain();
     failed_ = true;
     showing_ = true;
-    Verdict->setText(QStringLiteral("A best line, move by move:"));
+    Verdict->setText(tr("A best line, move by move:"));
     showTimer_.start();
 }
 
@@ -484,7 +481,7 @@ void frmLearn::ShowMeStep()
         showTimer_.stop();
         showing_ = false;
         finished_ = true;
-        Verdict->setText(Verdict->text() + QStringLiteral(" Try Again to play it yourself."));
+        Verdict->setText(Sentences({Verdict->text(), tr("Try Again to play it yourself.")}));
         UpdateStats();
         return;
     }
@@ -502,10 +499,8 @@ void frmLearn::ShowMeStep()
         ++done_;
         // The line in words, not the engine's notation; the board shows it
         // as the newest line while the words are read.
-        QString step = QStringLiteral("Draw %1.").arg(QString::fromStdString(LineInWords(s.GridSize, line)));
-        if (!why.Words.empty())
-            step += QStringLiteral(" ") + QString::fromStdString(why.Words);
-        Verdict->setText(Verdict->text() + QStringLiteral(" ") + step);
+        const QString step = tr("Draw %1.").arg(JudgeText(LinePhrase(s.GridSize, line)));
+        Verdict->setText(Sentences({Verdict->text(), step, JudgeText(why.Said)}));
     }
 }
 
@@ -559,7 +554,7 @@ void frmLearn::UpdateStats()
     int solved = 0, failed = 0;
     for (const auto& [id, ok] : progress_.Puzzles)
         (ok ? solved : failed) += 1;
-    Stats->setText(QStringLiteral("Puzzle rating %1 \u00b7 streak %2 \u00b7 solved %3 \u00b7 failed %4 of %5")
+    Stats->setText(tr("Puzzle rating %1 \u00b7 streak %2 \u00b7 solved %3 \u00b7 failed %4 of %5")
                        .arg(progress_.Rating)
                        .arg(progress_.Streak)
                        .arg(solved)
@@ -572,5 +567,5 @@ void frmLearn::UpdateStats()
 void frmLearn::SaveProgress()
 {
     if (!SaveLearnProgress(progressFile_, progress_))
-        Stats->setToolTip(QStringLiteral("The progress file could not be written."));
+        Stats->setToolTip(tr("The progress file could not be written."));
 }
