@@ -5,9 +5,9 @@
     <name>frmLearn</name>
     <message numerus="yes">
         <source>&lt;p&gt;Then try the %n exercise(s) on the board: draw a line with the mouse.&lt;/p&gt;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&lt;p&gt;Then try the %n exercise on the board: draw a line with the mouse.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;Then try the %n exercises on the board: draw a line with the mouse.&lt;/p&gt;</numerusform>
         </translation>
     </message>
 </context>
@@ -15,16 +15,16 @@
     <name>frmReview</name>
     <message numerus="yes">
         <source>Start (%n lines given)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Start (%n line given)</numerusform>
+            <numerusform>Start (%n lines given)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1. %2: %3, takes %n box(es)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1. %2: %3, takes %n box</numerusform>
+            <numerusform>%1. %2: %3, takes %n boxes</numerusform>
         </translation>
     </message>
 </context>

@@ -5,882 +5,882 @@
     <name>Artwork</name>
     <message>
         <source>Free software by the Tessary developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel libre des développeurs de Tessary</translation>
     </message>
 </context>
 <context>
     <name>Connection</name>
     <message>
         <source>Could not host on port %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;héberger sur le port %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Hosting...</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente d&apos;un adversaire...</translation>
     </message>
     <message>
         <source>The port must be a whole number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port doit être un nombre entier de 1 à 65535.</translation>
     </message>
     <message>
         <source>Connected to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté à %1</translation>
     </message>
     <message>
         <source>Could not connect to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter à %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecté.</translation>
     </message>
     <message>
         <source>Waiting on %1 to start a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente que %1 commence une partie.</translation>
     </message>
     <message>
         <source>%1 is ready to start a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est prêt à commencer une partie.</translation>
     </message>
     <message>
         <source>Ignored a new game from the host: its board size is not one of the four.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie de l&apos;hôte ignorée&#xa0;: sa taille de grille n&apos;est pas l&apos;une des quatre.</translation>
     </message>
     <message>
         <source>Waiting on the host...</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de l&apos;hôte...</translation>
     </message>
 </context>
 <context>
     <name>Ideas</name>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
     <message>
         <source>The rules and the extra move</source>
-        <translation type="unfinished"></translation>
+        <translation>Les règles et le coup supplémentaire</translation>
     </message>
     <message>
         <source>Safe lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Les traits sûrs</translation>
     </message>
     <message>
         <source>Handing over the fewest</source>
-        <translation type="unfinished"></translation>
+        <translation>Donner le moins possible</translation>
     </message>
     <message>
         <source>Declining the last two</source>
-        <translation type="unfinished"></translation>
+        <translation>Refuser les deux dernières</translation>
     </message>
     <message>
         <source>The long-chain rule</source>
-        <translation type="unfinished"></translation>
+        <translation>La règle des longues chaînes</translation>
     </message>
     <message>
         <source>Sacrifices</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sacrifices</translation>
     </message>
     <message>
         <source>Chains and loops</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaînes et boucles</translation>
     </message>
 </context>
 <context>
     <name>Judge</name>
     <message>
         <source>That line is already drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce trait est déjà tracé.</translation>
     </message>
     <message>
         <source>Right: this keeps the best result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Juste&#xa0;: cela garde le meilleur résultat.</translation>
     </message>
     <message>
         <source>Right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Juste.</translation>
     </message>
     <message>
         <source>Take the box on offer first: here that keeps the best result, and you move again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenez d&apos;abord la case offerte&#xa0;: ici, cela garde le meilleur résultat, et vous rejouez.</translation>
     </message>
     <message>
         <source>Taking here hands control away: decline the last four boxes, and your opponent must open the next string.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendre ici vous fait perdre le contrôle&#xa0;: refusez les quatre dernières cases, et votre adversaire devra ouvrir la série suivante.</translation>
     </message>
     <message>
         <source>Decline the last four boxes instead of taking them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusez les quatre dernières cases au lieu de les prendre.</translation>
     </message>
     <message>
         <source>Taking here hands control away: decline the last two boxes, and your opponent must open the next string.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendre ici vous fait perdre le contrôle&#xa0;: refusez les deux dernières cases, et votre adversaire devra ouvrir la série suivante.</translation>
     </message>
     <message>
         <source>Decline the last two boxes instead of taking them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusez les deux dernières cases au lieu de les prendre.</translation>
     </message>
     <message>
         <source>Declining now gives away more than you must: take a box first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Refuser maintenant donne plus que nécessaire&#xa0;: prenez d&apos;abord une case.</translation>
     </message>
     <message>
         <source>This gives away 1 box while a safe line was left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela donne 1 case alors qu&apos;il restait un trait sûr.</translation>
     </message>
     <message>
         <source>This gives away %1 boxes while a safe line was left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela donne %1 cases alors qu&apos;il restait un trait sûr.</translation>
     </message>
     <message>
         <source>This hands over a long string while a sacrifice of 1 box does better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela livre une longue série alors qu&apos;un sacrifice de 1 case fait mieux.</translation>
     </message>
     <message>
         <source>This hands over a long string while a sacrifice of %1 boxes does better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela livre une longue série alors qu&apos;un sacrifice de %1 cases fait mieux.</translation>
     </message>
     <message>
         <source>Two boxes given from an end can be declined: give them by the line between them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux cases données par un bout peuvent être refusées&#xa0;: donnez-les par le trait qui les sépare.</translation>
     </message>
     <message>
         <source>This hands over more boxes than it must: giving only 1 box does better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela donne plus de cases que nécessaire&#xa0;: n&apos;en donner que 1 fait mieux.</translation>
     </message>
     <message>
         <source>This hands over more boxes than it must: giving only %1 boxes does better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela donne plus de cases que nécessaire&#xa0;: n&apos;en donner que %1 fait mieux.</translation>
     </message>
     <message>
         <source>Every safe line does worse here than a sacrifice of 1 box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ici, chaque trait sûr fait moins bien qu&apos;un sacrifice de 1 case.</translation>
     </message>
     <message>
         <source>Every safe line does worse here than a sacrifice of %1 boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ici, chaque trait sûr fait moins bien qu&apos;un sacrifice de %1 cases.</translation>
     </message>
     <message>
         <source>With best play after this safe line, you are the first to open a long chain; after the best one, your opponent is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec le meilleur jeu après ce trait sûr, c&apos;est vous qui ouvrez la première longue chaîne&#xa0;; après le meilleur, c&apos;est votre adversaire.</translation>
     </message>
     <message>
         <source>Another safe line keeps a better result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre trait sûr garde un meilleur résultat.</translation>
     </message>
     <message>
         <source>Open another string first: the order of opening decides here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez d&apos;abord une autre série&#xa0;: ici, l&apos;ordre d&apos;ouverture décide.</translation>
     </message>
     <message>
         <source>Not the best: this costs 1 box with best play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas le meilleur&#xa0;: cela coûte 1 case avec le meilleur jeu.</translation>
     </message>
     <message>
         <source>Not the best: this costs %1 boxes with best play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas le meilleur&#xa0;: cela coûte %1 cases avec le meilleur jeu.</translation>
     </message>
     <message>
         <source>Decline the last four boxes: your opponent must then open the next string.</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusez les quatre dernières cases&#xa0;: votre adversaire devra alors ouvrir la série suivante.</translation>
     </message>
     <message>
         <source>Decline the last four boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusez les quatre dernières cases.</translation>
     </message>
     <message>
         <source>Decline the last two boxes: your opponent must then open the next string.</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusez les deux dernières cases&#xa0;: votre adversaire devra alors ouvrir la série suivante.</translation>
     </message>
     <message>
         <source>Decline the last two boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusez les deux dernières cases.</translation>
     </message>
     <message>
         <source>Take the box: it costs nothing and you move again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenez la case&#xa0;: cela ne coûte rien et vous rejouez.</translation>
     </message>
     <message>
         <source>A safe line: it gives nothing away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un trait sûr&#xa0;: il ne donne rien.</translation>
     </message>
     <message>
         <source>A safe line that leaves your opponent to open the first long chain, with best play on both sides.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un trait sûr qui laisse votre adversaire ouvrir la première longue chaîne, avec le meilleur jeu des deux côtés.</translation>
     </message>
     <message>
         <source>Of the safe lines, this one keeps the best result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parmi les traits sûrs, celui-ci garde le meilleur résultat.</translation>
     </message>
     <message>
         <source>A sacrifice: giving 1 box now does better than any safe line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sacrifice&#xa0;: donner 1 case maintenant fait mieux que tout trait sûr.</translation>
     </message>
     <message>
         <source>A sacrifice: giving %1 boxes now does better than any safe line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sacrifice&#xa0;: donner %1 cases maintenant fait mieux que tout trait sûr.</translation>
     </message>
     <message>
         <source>No safe line is left: this gives away the fewest boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ne reste aucun trait sûr&#xa0;: celui-ci donne le moins de cases.</translation>
     </message>
     <message>
         <source>Not the smallest handout, but the best: the order of opening decides here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas le plus petit don, mais le meilleur&#xa0;: ici, l&apos;ordre d&apos;ouverture décide.</translation>
     </message>
     <message>
         <source>Take the box: you move again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenez la case&#xa0;: vous rejouez.</translation>
     </message>
     <message>
         <source>the top side of the box in row 1, column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le côté haut de la case en ligne 1, colonne %1</translation>
     </message>
     <message>
         <source>the bottom side of the box in row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le côté bas de la case en ligne %1, colonne %2</translation>
     </message>
     <message>
         <source>the line between rows %1 and %2 in column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>le trait entre les lignes %1 et %2 dans la colonne %3</translation>
     </message>
     <message>
         <source>the left side of the box in row %1, column 1</source>
-        <translation type="unfinished"></translation>
+        <translation>le côté gauche de la case en ligne %1, colonne 1</translation>
     </message>
     <message>
         <source>the right side of the box in row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le côté droit de la case en ligne %1, colonne %2</translation>
     </message>
     <message>
         <source>the line between columns %1 and %2 in row %3</source>
-        <translation type="unfinished"></translation>
+        <translation>le trait entre les colonnes %1 et %2 dans la ligne %3</translation>
     </message>
 </context>
 <context>
     <name>Ladder</name>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Débutant</translation>
     </message>
     <message>
         <source>Plays like Standard, but now and then it overlooks a box it could take, as a first-time player does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joue comme Standard, mais laisse passer de temps en temps une case qu&apos;il pourrait prendre, comme quelqu&apos;un qui joue pour la première fois.</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Always takes a box it can and never draws a third side while another line is safe; when every line gives something away it draws any of them, even one that hands over a long chain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prend toujours une case quand il le peut et ne trace jamais un troisième côté tant qu&apos;un autre trait est sûr&#xa0;; quand chaque trait donne quelque chose, il en trace un au hasard, même s&apos;il livre une longue chaîne.</translation>
     </message>
     <message>
         <source>Novice</source>
-        <translation type="unfinished"></translation>
+        <translation>Novice</translation>
     </message>
     <message>
         <source>Like Standard, but when every line gives something away it gives a single box if it can. It cannot tell two boxes from a long chain, and it takes every box on offer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme Standard, mais quand chaque trait donne quelque chose, il ne donne qu&apos;une seule case s&apos;il le peut. Il ne distingue pas deux cases d&apos;une longue chaîne et prend toutes les cases offertes.</translation>
     </message>
     <message>
         <source>Careful</source>
-        <translation type="unfinished"></translation>
+        <translation>Prudent</translation>
     </message>
     <message>
         <source>Like the Novice, and it gives two boxes rather than a long chain. It does not tell one long chain from another, and it takes every box on offer, so it never keeps control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme le Novice, et il donne deux cases plutôt qu&apos;une longue chaîne. Il ne distingue pas les longues chaînes entre elles et prend toutes les cases offertes, si bien qu&apos;il ne garde jamais le contrôle.</translation>
     </message>
     <message>
         <source>Tactician</source>
-        <translation type="unfinished"></translation>
+        <translation>Tacticien</translation>
     </message>
     <message>
         <source>Like Careful, and it keeps control: it declines the last two boxes of a chain while a long chain is still to come, and gives two boxes so that they cannot be declined. It takes all four of an opened loop, and it does not count chains, so it cannot fight for control before the safe lines run out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme Prudent, et il garde le contrôle&#xa0;: il refuse les deux dernières cases d&apos;une chaîne tant qu&apos;une longue chaîne reste à venir, et donne deux cases de façon qu&apos;on ne puisse pas les refuser. Il prend les quatre cases d&apos;une boucle ouverte et ne compte pas les chaînes, si bien qu&apos;il ne peut pas se battre pour le contrôle avant que les traits sûrs s&apos;épuisent.</translation>
     </message>
     <message>
         <source>Strategist</source>
-        <translation type="unfinished"></translation>
+        <translation>Stratège</translation>
     </message>
     <message>
         <source>Knows the whole theory (the long-chain rule, the value of every endgame of chains and loops, when control is worth keeping) but looks at only about 270 positions a move on 6 x 6, fewer on bigger boards: it sees the fight for control a line or two ahead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connaît toute la théorie (la règle des longues chaînes, la valeur de chaque fin de partie de chaînes et de boucles, quand le contrôle vaut la peine) mais n&apos;examine qu&apos;environ 270 positions par coup en 6 x 6, moins sur les grandes grilles&#xa0;: il voit la lutte pour le contrôle un ou deux traits à l&apos;avance.</translation>
     </message>
     <message>
         <source>Thinker</source>
-        <translation type="unfinished"></translation>
+        <translation>Penseur</translation>
     </message>
     <message>
         <source>Knows what the Strategist knows and looks half as far again: about 400 positions a move on 6 x 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sait ce que sait le Stratège et regarde moitié plus loin&#xa0;: environ 400 positions par coup en 6 x 6.</translation>
     </message>
     <message>
         <source>Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificateur</translation>
     </message>
     <message>
         <source>Knows what the Strategist knows and looks at about 800 positions a move on 6 x 6: it finds the simpler sacrifices that win control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sait ce que sait le Stratège et examine environ 800 positions par coup en 6 x 6&#xa0;: il trouve les sacrifices simples qui gagnent le contrôle.</translation>
     </message>
     <message>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Maître</translation>
     </message>
     <message>
         <source>Searches the fight for control several lines ahead, about 6,000 positions a move on 6 x 6 (700 on 8 x 8): it misses only the deeper sacrifices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Explore la lutte pour le contrôle plusieurs traits à l&apos;avance, environ 6 000 positions par coup en 6 x 6 (700 en 8 x 8)&#xa0;: il ne manque que les sacrifices les plus profonds.</translation>
     </message>
     <message>
         <source>Challenger</source>
-        <translation type="unfinished"></translation>
+        <translation>Challenger</translation>
     </message>
     <message>
         <source>Searches like the Expert with a small part of its work: about 30,000 positions a move on 6 x 6, 5,000 on 8 x 8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cherche comme l&apos;Expert, avec une petite partie de son travail&#xa0;: environ 30 000 positions par coup en 6 x 6, 5 000 en 8 x 8.</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert</translation>
     </message>
     <message>
         <source>The game&apos;s theory searched as deep as it can in about a third of a second: chains, loops, the fight for control and exact play of every endgame it can reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>La théorie du jeu, explorée aussi loin que possible en un tiers de seconde environ&#xa0;: chaînes, boucles, lutte pour le contrôle et jeu exact de chaque fin de partie qu&apos;il peut atteindre.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>a level&apos;s name and its rating</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>Language</name>
     <message>
         <source>Tessary follows the system&apos;s language from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessary suivra la langue du système à son prochain démarrage.</translation>
     </message>
     <message>
         <source>Tessary speaks %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessary parlera %1 à son prochain démarrage.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
 </context>
 <context>
     <name>Learning</name>
     <message>
         <source>Your learning progress could not be read. The file was set aside as &quot;%1&quot;; progress starts afresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre progression n&apos;a pas pu être lue. Le fichier a été mis de côté sous le nom «&#xa0;%1&#xa0;»&#xa0;; la progression repart de zéro.</translation>
     </message>
     <message>
         <source>Your learning progress could not be read (&quot;%1&quot;); progress starts afresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre progression n&apos;a pas pu être lue («&#xa0;%1&#xa0;»)&#xa0;; elle repart de zéro.</translation>
     </message>
     <message>
         <source>Learn to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprendre à jouer</translation>
     </message>
     <message>
         <source>%1 v %2, before move %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contre %2, avant le coup %3</translation>
     </message>
 </context>
 <context>
     <name>Lessons</name>
     <message>
         <source>1. The rules and the extra move</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Les règles et le coup supplémentaire</translation>
     </message>
     <message>
         <source>Players take turns drawing one line between two neighbouring dots. Whoever draws the fourth side of a box takes it, and then must draw another line at once: taking a box never ends your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les joueurs tracent à tour de rôle un trait entre deux points voisins. Celui qui trace le quatrième côté d&apos;une case la prend, puis doit aussitôt tracer un autre trait&#xa0;: prendre une case ne termine jamais votre tour.</translation>
     </message>
     <message>
         <source>So a box with three sides drawn is a gift to the player to move. Taking it is almost always right (lesson 4 shows when it is not), but remember that after taking you must still move: the extra move is a duty as well as a prize.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une case dont trois côtés sont tracés est donc un cadeau pour le joueur au trait. La prendre est presque toujours juste (la leçon 4 montre quand ce ne l&apos;est pas), mais n&apos;oubliez pas qu&apos;après avoir pris, vous devez encore jouer&#xa0;: le coup supplémentaire est un devoir autant qu&apos;une récompense.</translation>
     </message>
     <message>
         <source>The game ends when every line is drawn; whoever holds more boxes wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie se termine quand tous les traits sont tracés&#xa0;; celui qui a le plus de cases gagne.</translation>
     </message>
     <message>
         <source>The top-left box has three sides: the player to move takes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La case en haut à gauche a trois côtés&#xa0;: le joueur au trait la prend.</translation>
     </message>
     <message>
         <source>A box is on offer. Take it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une case est offerte. Prenez-la.</translation>
     </message>
     <message>
         <source>Two boxes of the top row are on offer. Make two good moves in a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux cases de la rangée du haut sont offertes. Jouez deux bons coups de suite.</translation>
     </message>
     <message>
         <source>All nine boxes can be yours: one line takes two at once. Start taking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les neuf cases peuvent être à vous&#xa0;: un trait en prend deux d&apos;un coup. Commencez à prendre.</translation>
     </message>
     <message>
         <source>2. Safe lines and when they run out</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Les traits sûrs et leur épuisement</translation>
     </message>
     <message>
         <source>A line is safe when it gives no box a third side: your opponent then gets nothing from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un trait est sûr quand il ne donne de troisième côté à aucune case&#xa0;: votre adversaire n&apos;en tire alors rien.</translation>
     </message>
     <message>
         <source>Early in the game most lines are safe. Each safe line drawn uses up at least one, and often more: once a box has two sides drawn, its other two sides are no longer safe. Sooner or later none is left: then whoever must move has to give boxes away.</source>
-        <translation type="unfinished"></translation>
+        <translation>En début de partie, la plupart des traits sont sûrs. Chaque trait sûr tracé en consomme au moins un, souvent plus&#xa0;: dès qu&apos;une case a deux côtés tracés, ses deux autres côtés ne sont plus sûrs. Tôt ou tard, il n&apos;en reste aucun&#xa0;: celui qui doit jouer doit alors donner des cases.</translation>
     </message>
     <message>
         <source>Until then, play a safe line rather than one that hands boxes over.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;ici là, jouez un trait sûr plutôt qu&apos;un trait qui livre des cases.</translation>
     </message>
     <message>
         <source>The top-left box has two sides drawn: the two lines beside it would give it a third, so they are not safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>La case en haut à gauche a deux côtés tracés&#xa0;: les deux traits voisins lui en donneraient un troisième, ils ne sont donc pas sûrs.</translation>
     </message>
     <message>
         <source>Eight lines are safe here, but after any one of them only five or three are left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ici, huit traits sont sûrs, mais après n&apos;importe lequel d&apos;entre eux il n&apos;en reste que cinq ou trois.</translation>
     </message>
     <message>
         <source>Several lines are safe, but only one keeps the best result. Find it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs traits sont sûrs, mais un seul garde le meilleur résultat. Trouvez-le.</translation>
     </message>
     <message>
         <source>Every free line is safe, but some keep a better result than others. Draw the safe line that keeps the best result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les traits libres sont sûrs, mais certains gardent un meilleur résultat que d&apos;autres. Tracez le trait sûr qui garde le meilleur résultat.</translation>
     </message>
     <message>
         <source>Some lines are no longer safe. Draw the safe line that keeps the best result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains traits ne sont plus sûrs. Tracez le trait sûr qui garde le meilleur résultat.</translation>
     </message>
     <message>
         <source>3. Handing over the fewest boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Donner le moins de cases possible</translation>
     </message>
     <message>
         <source>When no safe line is left, every line gives something away. The boxes fall into strings: chains, where each box leads to the next, and loops, chains that close on themselves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand il ne reste aucun trait sûr, chaque trait donne quelque chose. Les cases forment des séries&#xa0;: des chaînes, où chaque case mène à la suivante, et des boucles, des chaînes qui se referment sur elles-mêmes.</translation>
     </message>
     <message>
         <source>Drawing a line inside a string offers the whole string: your opponent takes every box of it in a row. When you must give, the smallest string is usually the cheapest to give, but not always.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer un trait dans une série offre toute la série&#xa0;: votre adversaire en prend toutes les cases d&apos;affilée. Quand vous devez donner, la plus petite série est en général la moins chère, mais pas toujours.</translation>
     </message>
     <message>
         <source>Give two boxes by drawing the line between them, not at an end: your opponent then cannot decline them and must take both and open the next string for you. A loop costs its taker more to keep control of (four boxes, not two), so a small loop often goes before a chain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnez deux cases en traçant le trait qui les sépare, pas par un bout&#xa0;: votre adversaire ne peut alors pas les refuser, il doit prendre les deux et vous ouvrir la série suivante. Garder le contrôle d&apos;une boucle coûte plus cher à celui qui la prend (quatre cases, pas deux)&#xa0;: une petite boucle passe donc souvent avant une chaîne.</translation>
     </message>
     <message>
         <source>No safe line: a chain of two at the top left, a chain of seven around it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun trait sûr&#xa0;: une chaîne de deux en haut à gauche, une chaîne de sept autour.</translation>
     </message>
     <message>
         <source>A loop of four and a chain of three: open the loop and you get 3 of the 7 boxes; open the smaller chain and you get only 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une boucle de quatre et une chaîne de trois&#xa0;: ouvrez la boucle et vous obtenez 3 des 7 cases&#xa0;; ouvrez la petite chaîne et vous n&apos;en avez que 2.</translation>
     </message>
     <message>
         <source>Every line gives boxes away. Give the two, so that they cannot be declined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque trait donne des cases. Donnez les deux, de façon qu&apos;on ne puisse pas les refuser.</translation>
     </message>
     <message>
         <source>A single box in the corner and a chain of eight. Give away as little as you can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une case seule dans le coin et une chaîne de huit. Donnez le moins possible.</translation>
     </message>
     <message>
         <source>A loop of four and a chain of five. Choose the smaller handout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une boucle de quatre et une chaîne de cinq. Choisissez le plus petit don.</translation>
     </message>
     <message>
         <source>4. Declining the last two boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Refuser les deux dernières cases</translation>
     </message>
     <message>
         <source>Taking every box of a chain means you must then open the next one. Often it is better to take all but the last two and then draw the line at the far end of the chain: your opponent takes those two and must open the next chain for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendre toutes les cases d&apos;une chaîne vous oblige ensuite à ouvrir la suivante. Il vaut souvent mieux tout prendre sauf les deux dernières, puis tracer le trait au bout de la chaîne&#xa0;: votre adversaire prend ces deux-là et doit vous ouvrir la chaîne suivante.</translation>
     </message>
     <message>
         <source>This is the double-dealing move. It costs two boxes, but it keeps control: you decide who opens each of the long chains that are left.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est le coup du double abandon. Il coûte deux cases, mais il garde le contrôle&#xa0;: c&apos;est vous qui décidez qui ouvre chacune des longues chaînes restantes.</translation>
     </message>
     <message>
         <source>A loop is declined the same way with its last four boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une boucle se refuse de la même façon, avec ses quatre dernières cases.</translation>
     </message>
     <message>
         <source>Two boxes of the top chain are left; a chain of six waits below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il reste deux cases de la chaîne du haut&#xa0;; une chaîne de six attend en dessous.</translation>
     </message>
     <message>
         <source>Keep control: decline the last two boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardez le contrôle&#xa0;: refusez les deux dernières cases.</translation>
     </message>
     <message>
         <source>Your opponent opened a chain of three. Take one, then decline the last two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre adversaire a ouvert une chaîne de trois. Prenez-en une, puis refusez les deux dernières.</translation>
     </message>
     <message>
         <source>Your opponent opened the loop of four; a chain of five is left. Keep control: decline all four.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre adversaire a ouvert la boucle de quatre&#xa0;; il reste une chaîne de cinq. Gardez le contrôle&#xa0;: refusez les quatre.</translation>
     </message>
     <message>
         <source>5. The long-chain rule</source>
-        <translation type="unfinished"></translation>
+        <translation>5. La règle des longues chaînes</translation>
     </message>
     <message>
         <source>A chain of three or more boxes is long. The player who must move when only long chains are left loses them: whichever one they open, the other player keeps control by declining and takes the larger share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une chaîne de trois cases ou plus est longue. Le joueur qui doit jouer quand il ne reste que des longues chaînes les perd&#xa0;: quelle que soit celle qu&apos;il ouvre, l&apos;autre garde le contrôle en refusant et prend la plus grande part.</translation>
     </message>
     <message>
         <source>So count. On a board with an even number of dots in all (4 x 4, 6 x 6), the first player wants an even number of long chains and the second player an odd number; on a board with an odd number of dots (3 x 3, 5 x 5) the first player wants an odd number and the second an even one. Loops do not count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alors comptez. Sur une grille au nombre total de points pair (4 x 4, 6 x 6), le premier joueur veut un nombre pair de longues chaînes et le second un nombre impair&#xa0;; sur une grille au nombre de points impair (3 x 3, 5 x 5), le premier veut un nombre impair et le second un nombre pair. Les boucles ne comptent pas.</translation>
     </message>
     <message>
         <source>Each double-cross (a line that takes two boxes at once, as after a decline) changes whose count it is, as if the count had one chain more. While safe lines are left, play the one that leaves the number of long chains in your favour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque double prise (un trait qui prend deux cases d&apos;un coup, comme après un refus) change à qui profite le compte, comme s&apos;il y avait une chaîne de plus. Tant qu&apos;il reste des traits sûrs, jouez celui qui laisse le nombre de longues chaînes en votre faveur.</translation>
     </message>
     <message>
         <source>Safe lines are left. Pick the one that makes the chain count yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il reste des traits sûrs. Choisissez celui qui met le compte des chaînes de votre côté.</translation>
     </message>
     <message>
         <source>Count the long chains, then play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comptez les longues chaînes, puis jouez.</translation>
     </message>
     <message>
         <source>Which safe line wins the count?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel trait sûr gagne le compte&#xa0;?</translation>
     </message>
     <message>
         <source>6. Sacrificing boxes early</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Sacrifier des cases tôt</translation>
     </message>
     <message>
         <source>Sometimes the count of long chains is wrong for you and no safe line can fix it: whichever safe line you draw, best play leaves you to open the first long chain. Then give a box or two away on purpose, early: the sacrifice changes whose turn it is when the safe lines run out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parfois, le compte des longues chaînes vous est défavorable et aucun trait sûr n&apos;y remédie&#xa0;: quel que soit le trait sûr tracé, le meilleur jeu vous laisse ouvrir la première longue chaîne. Donnez alors exprès une ou deux cases, tôt&#xa0;: le sacrifice change à qui c&apos;est le tour quand les traits sûrs s&apos;épuisent.</translation>
     </message>
     <message>
         <source>A sacrifice of one or two boxes is cheap beside a long chain handed over later. A well placed sacrifice can also cut a long chain in two or stop one from forming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sacrifice d&apos;une ou deux cases coûte peu à côté d&apos;une longue chaîne livrée plus tard. Un sacrifice bien placé peut aussi couper une longue chaîne en deux ou l&apos;empêcher de se former.</translation>
     </message>
     <message>
         <source>From a real game: six safe lines are left and every one of them loses; giving two boxes wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiré d&apos;une vraie partie&#xa0;: il reste six traits sûrs et chacun perd&#xa0;; donner deux cases gagne.</translation>
     </message>
     <message>
         <source>Every safe line loses here. Find the sacrifice that wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ici, chaque trait sûr perd. Trouvez le sacrifice qui gagne.</translation>
     </message>
     <message>
         <source>Five safe lines are left, and each of them loses. Find a line that wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il reste cinq traits sûrs, et chacun perd. Trouvez un trait qui gagne.</translation>
     </message>
     <message>
         <source>Two safe lines are left, and both lose. Give a little now to win later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il reste deux traits sûrs, et les deux perdent. Donnez un peu maintenant pour gagner plus tard.</translation>
     </message>
     <message>
         <source>7. Chains and loops in the endgame</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Chaînes et boucles en fin de partie</translation>
     </message>
     <message>
         <source>Loops cost more to keep control of: declining a loop gives away four boxes, not two. With several loops and short chains left, keeping control may cost more than it wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder le contrôle d&apos;une boucle coûte plus cher&#xa0;: refuser une boucle donne quatre cases, pas deux. Avec plusieurs boucles et des chaînes courtes, garder le contrôle peut coûter plus qu&apos;il ne rapporte.</translation>
     </message>
     <message>
         <source>When you must give, compare what each string costs you: your opponent keeps control of a loop only by giving back four, of a chain by giving back two, so a loop often goes first; but a short chain can cost less than a big loop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous devez donner, comparez ce que chaque série vous coûte&#xa0;: votre adversaire ne garde le contrôle d&apos;une boucle qu&apos;en rendant quatre cases, d&apos;une chaîne en en rendant deux&#xa0;; une boucle passe donc souvent en premier, mais une chaîne courte peut coûter moins qu&apos;une grande boucle.</translation>
     </message>
     <message>
         <source>When boxes are offered to you, decline only when control of what is left is worth more than the two (or four) you give; otherwise take everything. The exact judge counts it all for you; try to see why its best line is best.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand on vous offre des cases, ne refusez que si le contrôle de ce qui reste vaut plus que les deux (ou quatre) que vous donnez&#xa0;; sinon, prenez tout. Le juge exact fait tous les comptes pour vous&#xa0;; essayez de voir pourquoi son meilleur trait est le meilleur.</translation>
     </message>
     <message>
         <source>From a real game: no safe line is left; a loop of four, a chain of nine and a chain of three remain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiré d&apos;une vraie partie&#xa0;: il ne reste aucun trait sûr&#xa0;; restent une boucle de quatre, une chaîne de neuf et une chaîne de trois.</translation>
     </message>
     <message>
         <source>A loop of four and a chain of twelve, and you must give. Which do you open?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une boucle de quatre et une chaîne de douze, et vous devez donner. Laquelle ouvrez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>Your opponent opened the loop of four; chains of nine and three are left. Keep control, or take the four?</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre adversaire a ouvert la boucle de quatre&#xa0;; il reste des chaînes de neuf et de trois. Garder le contrôle, ou prendre les quatre&#xa0;?</translation>
     </message>
     <message>
         <source>Your opponent opened the loop of four; chains of eight, three and one are left. Keep control, or take the four?</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre adversaire a ouvert la boucle de quatre&#xa0;; il reste des chaînes de huit, trois et une. Garder le contrôle, ou prendre les quatre&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>Lifecycle</name>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie terminée</translation>
     </message>
     <message>
         <source>%1 is the winner!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a gagné&#xa0;!</translation>
     </message>
     <message>
         <source>Game Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie interrompue</translation>
     </message>
     <message>
         <source>Only the host can start a network game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seul l&apos;hôte peut lancer une partie en réseau.</translation>
     </message>
     <message>
         <source>No opponent is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun adversaire n&apos;est connecté.</translation>
     </message>
 </context>
 <context>
     <name>Moves</name>
     <message>
         <source>%1&apos;s Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Au tour de %1</translation>
     </message>
     <message>
         <source>That move is already taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce trait est déjà tracé.</translation>
     </message>
     <message>
         <source>Illegal Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup interdit</translation>
     </message>
 </context>
 <context>
     <name>NetConnection</name>
     <message>
         <source>the connection was refused</source>
-        <translation type="unfinished"></translation>
+        <translation>la connexion a été refusée</translation>
     </message>
     <message>
         <source>the host was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>hôte introuvable</translation>
     </message>
     <message>
         <source>the network is unreachable</source>
-        <translation type="unfinished"></translation>
+        <translation>le réseau est inaccessible</translation>
     </message>
     <message>
         <source>there was no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune réponse</translation>
     </message>
     <message>
         <source>the port is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>le port est déjà utilisé</translation>
     </message>
     <message>
         <source>the host did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;hôte n&apos;a pas répondu</translation>
     </message>
 </context>
 <context>
     <name>Online</name>
     <message>
         <source>blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>bloqué</translation>
     </message>
     <message>
         <source>in a game</source>
-        <translation type="unfinished"></translation>
+        <translation>en partie</translation>
     </message>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>libre</translation>
     </message>
     <message>
         <source>%1 - %2 - %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 - %3</translation>
     </message>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>No keyring runs: the password is asked each time</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun trousseau actif&#xa0;: le mot de passe est demandé à chaque fois</translation>
     </message>
     <message>
         <source>The address must be name@server.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse doit être de la forme nom@serveur.</translation>
     </message>
     <message>
         <source>Signing in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion...</translation>
     </message>
     <message>
         <source>Creating the account...</source>
-        <translation type="unfinished"></translation>
+        <translation>Création du compte...</translation>
     </message>
     <message>
         <source>Finish the network game first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminez d&apos;abord la partie en réseau.</translation>
     </message>
     <message>
         <source>Waiting for %1 to answer...</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de la réponse de %1...</translation>
     </message>
     <message>
         <source>Choose a player or type an address to block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un joueur ou tapez une adresse à bloquer.</translation>
     </message>
     <message>
         <source>%1 is blocked: their invitations and chat are ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est bloqué&#xa0;: ses invitations et ses messages sont ignorés.</translation>
     </message>
     <message>
         <source>The account was created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le compte a été créé.</translation>
     </message>
     <message>
         <source>Could not create the account: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le compte&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Signed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecté.</translation>
     </message>
     <message>
         <source>The invitation was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;invitation a été annulée.</translation>
     </message>
     <message>
         <source>Declined: finish the network game first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusée&#xa0;: terminez d&apos;abord la partie en réseau.</translation>
     </message>
     <message>
         <source>The invitation was declined.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;invitation a été refusée.</translation>
     </message>
     <message>
         <source>Signed in as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté en tant que %1</translation>
     </message>
     <message>
         <source>In the lobby %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans le salon %1.</translation>
     </message>
     <message>
         <source>Could not sign in: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion impossible&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The connection to the server was lost: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion au serveur a été perdue&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Playing with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie avec %1.</translation>
     </message>
     <message>
         <source>%1 invites you to a game on %2 x %2 dots</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vous invite à une partie sur %2 x %2 points</translation>
     </message>
 </context>
 <context>
     <name>OnlineChannel</name>
     <message>
         <source>You are not signed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas connecté.</translation>
     </message>
     <message>
         <source>Finish the current invitation or game first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminez d&apos;abord l&apos;invitation ou la partie en cours.</translation>
     </message>
     <message>
         <source>The address must be name@server.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse doit être de la forme nom@serveur.</translation>
     </message>
     <message>
         <source>The board must be 6, 8, 10 or 12 dots a side.</source>
-        <translation type="unfinished"></translation>
+        <translation>La grille doit avoir 6, 8, 10 ou 12 points de côté.</translation>
     </message>
     <message>
         <source>%1 declined the invitation.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a refusé l&apos;invitation.</translation>
     </message>
     <message>
         <source>%1 cancelled the invitation.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a annulé l&apos;invitation.</translation>
     </message>
     <message>
         <source>%1 left the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a quitté la partie.</translation>
     </message>
     <message>
         <source>%1 sent too much; the game ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a envoyé trop de données&#xa0;; la partie est terminée.</translation>
     </message>
     <message>
         <source>%1 went offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s&apos;est déconnecté.</translation>
     </message>
     <message>
         <source>The connection to the server was lost: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion au serveur a été perdue&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1 did not answer within 60 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas répondu dans les 60 secondes.</translation>
     </message>
     <message>
         <source>The invitation from %1 timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;invitation de %1 a expiré.</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
         <source>Your IP address is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre adresse IP est %1</translation>
     </message>
     <message>
         <source>You are not currently online.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas connecté actuellement.</translation>
     </message>
 </context>
 <context>
     <name>Ratings</name>
     <message>
         <source>The ratings file %1 could not be read, so it was set aside as %2. Ratings start afresh; the Hall of Records is not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des classements %1 n&apos;a pas pu être lu&#xa0;; il a été mis de côté sous le nom %2. Les classements repartent de zéro&#xa0;; le palmarès n&apos;est pas touché.</translation>
     </message>
     <message>
         <source>Ratings</source>
-        <translation type="unfinished"></translation>
+        <translation>Classements</translation>
     </message>
     <message>
         <source>The ratings file %1 could not be read or set aside. Ratings are not kept until it is moved away; the Hall of Records is not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des classements %1 n&apos;a pu être ni lu ni mis de côté. Aucun classement n&apos;est tenu tant qu&apos;il n&apos;est pas déplacé&#xa0;; le palmarès n&apos;est pas touché.</translation>
     </message>
     <message>
         <source>%1&apos;s rating against the computer&apos;s levels (Standard is 1000); Game &gt; Computer &gt; Ratings lists every player&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Classement de %1 face aux niveaux de l&apos;ordinateur (Standard vaut 1000)&#xa0;; Jeu &gt; Ordinateur &gt; Classements montre ceux de tous les joueurs</translation>
     </message>
     <message>
         <source>Rating %1 (%2), provisional</source>
-        <translation type="unfinished"></translation>
+        <translation>Classement %1 (%2), provisoire</translation>
     </message>
     <message>
         <source>Rating %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Classement %1 (%2)</translation>
     </message>
     <message>
         <source>Rating %1, provisional</source>
-        <translation type="unfinished"></translation>
+        <translation>Classement %1, provisoire</translation>
     </message>
     <message>
         <source>Rating %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Classement %1</translation>
     </message>
     <message>
         <source>Your rating could not be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre classement n&apos;a pas pu être enregistré dans %1.</translation>
     </message>
 </context>
 <context>
@@ -889,204 +889,207 @@
         <source>The game file cannot be opened:
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier de partie&#xa0;:
+%1
+%2</translation>
     </message>
     <message>
         <source>The game could not be saved as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer la partie sous&#xa0;:
+%1</translation>
     </message>
 </context>
 <context>
     <name>RouterPort</name>
     <message>
         <source>Join my Tessary game: address %1, port %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoins ma partie Tessary&#xa0;: adresse %1, port %2</translation>
     </message>
 </context>
 <context>
     <name>XmppClient</name>
     <message>
         <source>the account signed in somewhere else</source>
-        <translation type="unfinished"></translation>
+        <translation>le compte s&apos;est connecté ailleurs</translation>
     </message>
     <message>
         <source>the server refused the address or the password</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur a refusé l&apos;adresse ou le mot de passe</translation>
     </message>
     <message>
         <source>the server does not serve this address</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur ne gère pas cette adresse</translation>
     </message>
     <message>
         <source>the server is shutting down</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur s&apos;arrête</translation>
     </message>
     <message>
         <source>the server refused us for its policy</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur nous a refusés selon ses règles</translation>
     </message>
     <message>
         <source>the server ended the connection (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur a mis fin à la connexion (%1)</translation>
     </message>
     <message>
         <source>the server ended the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur a mis fin à la connexion</translation>
     </message>
     <message>
         <source>it is for another server name</source>
-        <translation type="unfinished"></translation>
+        <translation>il est établi pour un autre nom de serveur</translation>
     </message>
     <message>
         <source>it is not signed by an authority this computer trusts</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;est signé par aucune autorité à laquelle cet ordinateur fait confiance</translation>
     </message>
     <message>
         <source>it has expired</source>
-        <translation type="unfinished"></translation>
+        <translation>il a expiré</translation>
     </message>
     <message>
         <source>it is not valid yet</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;est pas encore valide</translation>
     </message>
     <message>
         <source>it has been revoked</source>
-        <translation type="unfinished"></translation>
+        <translation>il a été révoqué</translation>
     </message>
     <message>
         <source>it could not be verified (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;a pas pu être vérifié (%1)</translation>
     </message>
     <message>
         <source>the server closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur a fermé la connexion</translation>
     </message>
     <message>
         <source>the server&apos;s certificate was refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le certificat du serveur a été refusé&#xa0;: %1</translation>
     </message>
     <message>
         <source>the secure connection failed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>la connexion sécurisée a échoué (%1)</translation>
     </message>
     <message>
         <source>the server refused the sign-in (wrong address or password, or no secure sign-in offered)</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur a refusé la connexion (adresse ou mot de passe erroné, ou aucune connexion sécurisée proposée)</translation>
     </message>
     <message>
         <source>the server offers no encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur ne propose aucun chiffrement</translation>
     </message>
     <message>
         <source>the secure connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>la connexion sécurisée a échoué</translation>
     </message>
     <message>
         <source>the server refused</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur a refusé</translation>
     </message>
     <message>
         <source>that name is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>ce nom est déjà pris</translation>
     </message>
     <message>
         <source>the server did not accept the name or the password</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur n&apos;a pas accepté le nom ou le mot de passe</translation>
     </message>
     <message>
         <source>the server asks to wait before another account is made</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur demande d&apos;attendre avant de créer un autre compte</translation>
     </message>
     <message>
         <source>the server does not allow new accounts here</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur n&apos;autorise pas de nouveaux comptes ici</translation>
     </message>
     <message>
         <source>it could not be verified</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;a pas pu être vérifié</translation>
     </message>
     <message>
         <source>the server could not be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur est injoignable</translation>
     </message>
     <message>
         <source>the address must be name@server</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;adresse doit être de la forme nom@serveur</translation>
     </message>
     <message>
         <source>the server stopped answering</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur ne répond plus</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>About Tessary</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tessary</translation>
     </message>
     <message>
         <source>Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.0</translation>
     </message>
     <message>
         <source>We fell in love with this game on squared paper at school: noughts and crosses without the draws. Read the source and change it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous sommes tombés amoureux de ce jeu sur du papier quadrillé, à l&apos;école&#xa0;: un morpion sans match nul. Lisez le code source et modifiez-le&#xa0;!</translation>
     </message>
     <message>
         <source>Tessary is free software by the Tessary developers. Share it, study it, improve it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessary est un logiciel libre des développeurs de Tessary. Partagez-le, étudiez-le, améliorez-le.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Infos système...</translation>
     </message>
     <message>
         <source>Dedicated to the following people:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dédié à&#xa0;:</translation>
     </message>
     <message>
         <source>Everyone who ever drew dots on squared paper in the back of a classroom,</source>
-        <translation type="unfinished"></translation>
+        <translation>tous ceux qui ont un jour dessiné des points sur du papier quadrillé au fond de la classe,</translation>
     </message>
     <message>
         <source>the teachers who pretended not to see,</source>
-        <translation type="unfinished"></translation>
+        <translation>les professeurs qui faisaient semblant de ne rien voir,</translation>
     </message>
     <message>
         <source>the friends who always spotted the long chain before we did,</source>
-        <translation type="unfinished"></translation>
+        <translation>les amis qui voyaient toujours la longue chaîne avant nous,</translation>
     </message>
     <message>
         <source>our families, who lost graciously and won without mercy,</source>
-        <translation type="unfinished"></translation>
+        <translation>nos familles, qui perdaient avec grâce et gagnaient sans pitié,</translation>
     </message>
     <message>
         <source>and you, for reading all the way down here.</source>
-        <translation type="unfinished"></translation>
+        <translation>et vous, qui avez lu jusqu&apos;ici.</translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations système ne sont pas disponibles pour le moment</translation>
     </message>
 </context>
 <context>
     <name>frmInput</name>
     <message>
         <source>Enter a Name for Player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrez le nom du joueur %1</translation>
     </message>
     <message>
         <source>Player %1&apos;s Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du joueur %1&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1094,674 +1097,674 @@
     <message>
         <source>red</source>
         <comment>you play red</comment>
-        <translation type="unfinished"></translation>
+        <translation>rouge</translation>
     </message>
     <message>
         <source>blue</source>
         <comment>you play blue</comment>
-        <translation type="unfinished"></translation>
+        <translation>bleu</translation>
     </message>
     <message>
         <source>Learn to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprendre à jouer</translation>
     </message>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujets</translation>
     </message>
     <message>
         <source>Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Problèmes</translation>
     </message>
     <message>
         <source>My Mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes erreurs</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème</translation>
     </message>
     <message>
         <source>Any theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les thèmes</translation>
     </message>
     <message>
         <source>&amp;Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réessayer</translation>
     </message>
     <message>
         <source>&amp;Show Me</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Montrez-moi</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Puzzles&lt;/h2&gt;&lt;p&gt;Positions cut from real games, where the line that looks natural loses at least two boxes. Find a best line for the player to move: every line that keeps the best result counts.&lt;/p&gt;&lt;p&gt;Puzzles come near your puzzle rating, which rises when you solve one at the first try and falls when you do not. Choose a theme to practise one idea.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Problèmes&lt;/h2&gt;&lt;p&gt;Des positions tirées de vraies parties, où le trait qui semble naturel perd au moins deux cases. Trouvez un meilleur trait pour le joueur au trait&#xa0;: tout trait qui garde le meilleur résultat compte.&lt;/p&gt;&lt;p&gt;Les problèmes sont choisis près de votre classement aux problèmes, qui monte quand vous en résolvez un du premier coup et baisse sinon. Choisissez un thème pour travailler une idée.&lt;/p&gt;</translation>
     </message>
     <message numerus="yes">
         <source>&lt;p&gt;Then try the %n exercise(s) on the board: draw a line with the mouse.&lt;/p&gt;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&lt;p&gt;Essayez ensuite l&apos;exercice sur la grille&#xa0;: tracez un trait avec la souris.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;Essayez ensuite les %n exercices sur la grille&#xa0;: tracez un trait avec la souris.&lt;/p&gt;</numerusform>
         </translation>
     </message>
     <message>
         <source>Exercise %1 of %2 (you play %3): %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice %1 sur %2 (vous jouez %3)&#xa0;: %4</translation>
     </message>
     <message>
         <source>Every puzzle of this theme is solved. Choose another theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les problèmes de ce thème sont résolus. Choisissez un autre thème.</translation>
     </message>
     <message>
         <source>Puzzle %1, %2, rating %3 (you play %4): find the best line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème %1, %2, classement %3 (vous jouez %4)&#xa0;: trouvez le meilleur trait.</translation>
     </message>
     <message>
         <source>&lt;h2&gt;My Mistakes&lt;/h2&gt;&lt;p&gt;No position is saved yet. In the review window (Game &amp;gt; Review Game), step to a move marked as a mistake and choose &lt;b&gt;Practise This Position&lt;/b&gt;.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Mes erreurs&lt;/h2&gt;&lt;p&gt;Aucune position n&apos;est encore enregistrée. Dans la fenêtre de revue (Jeu &amp;gt; Revoir la partie), allez à un coup marqué comme erreur et choisissez &lt;b&gt;S&apos;entraîner sur cette position&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>From your game %1 (you play %2): find a better line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiré de votre partie %1 (vous jouez %2)&#xa0;: trouvez un meilleur trait.</translation>
     </message>
     <message>
         <source>Your move.</source>
-        <translation type="unfinished"></translation>
+        <translation>À vous de jouer.</translation>
     </message>
     <message>
         <source>Try another line, or Show Me.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez un autre trait, ou «&#xa0;Montrez-moi&#xa0;».</translation>
     </message>
     <message>
         <source>The computer answered with its best line.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur a répondu par son meilleur trait.</translation>
     </message>
     <message>
         <source>Your move again.</source>
-        <translation type="unfinished"></translation>
+        <translation>À vous de jouer encore.</translation>
     </message>
     <message>
         <source>Solved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolu&#xa0;!</translation>
     </message>
     <message>
         <source>Done, though not at the first try.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réussi, mais pas du premier coup.</translation>
     </message>
     <message>
         <source>A best line, move by move:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un meilleur trait, coup par coup&#xa0;:</translation>
     </message>
     <message>
         <source>Try Again to play it yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Réessayer&#xa0;» pour le jouer vous-même.</translation>
     </message>
     <message>
         <source>Draw %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracez %1.</translation>
     </message>
     <message>
         <source>Puzzle rating %1 · streak %2 · solved %3 · failed %4 of %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Classement aux problèmes %1 · série %2 · résolus %3 · manqués %4 sur %5</translation>
     </message>
     <message>
         <source>The progress file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de progression n&apos;a pas pu être écrit.</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>Tessary games (*%1);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties Tessary (*%1);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jeu</translation>
     </message>
     <message>
         <source>&amp;Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Interrompre</translation>
     </message>
     <message>
         <source>&amp;Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Déconnecter</translation>
     </message>
     <message>
         <source>Copy &amp;Invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;in&amp;vitation</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conseil</translation>
     </message>
     <message>
         <source>Re&amp;view Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Revoir la &amp;partie</translation>
     </message>
     <message>
         <source>&amp;Save Game As...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer la partie sous...</translation>
     </message>
     <message>
         <source>O&amp;pen Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir une partie...</translation>
     </message>
     <message>
         <source>&amp;Keep Finished Games</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Garder les parties terminées</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Op&amp;tions...</translation>
     </message>
     <message>
         <source>Play On&amp;line...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer en &amp;ligne...</translation>
     </message>
     <message>
         <source>&amp;Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinate&amp;ur</translation>
     </message>
     <message>
         <source>Match M&amp;y Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Adapter à mon &amp;niveau</translation>
     </message>
     <message>
         <source>&amp;Ratings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Classements...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>&amp;Search For Help On...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher dans l&apos;aide...</translation>
     </message>
     <message>
         <source>&amp;Learn to Play...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apprendre à jouer...</translation>
     </message>
     <message>
         <source>&amp;About </source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Tessary</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>Game Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options du jeu</translation>
     </message>
     <message>
         <source>Play field</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de jeu</translation>
     </message>
     <message>
         <source>First player&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du premier joueur</translation>
     </message>
     <message>
         <source>Second player&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du second joueur</translation>
     </message>
     <message>
         <source>First player&apos;s score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score du premier joueur</translation>
     </message>
     <message>
         <source>Second player&apos;s score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score du second joueur</translation>
     </message>
     <message>
         <source>Hall of Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Palmarès</translation>
     </message>
     <message>
         <source>Your rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre classement</translation>
     </message>
     <message>
         <source>Save Game As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la partie sous</translation>
     </message>
     <message>
         <source>Open Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une partie</translation>
     </message>
     <message>
         <source>Lan&amp;guage</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue d&apos;a&amp;ffichage</translation>
     </message>
     <message>
         <source>&amp;System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du &amp;système</translation>
     </message>
 </context>
 <context>
     <name>frmOnline</name>
     <message>
         <source>Play Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer en ligne</translation>
     </message>
     <message>
         <source>name@server</source>
-        <translation type="unfinished"></translation>
+        <translation>nom@serveur</translation>
     </message>
     <message>
         <source>&amp;Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adresse&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Remember the password in the keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser le mot de passe dans le &amp;trousseau</translation>
     </message>
     <message>
         <source>&amp;Lobby room:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salon&#xa0;:</translation>
     </message>
     <message>
         <source>the address&apos;s server</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur de l&apos;adresse</translation>
     </message>
     <message>
         <source>Connect &amp;to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur de &amp;connexion&#xa0;:</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>Extra trusted &amp;certificates:</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ertificats de confiance supplémentaires&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Se c&amp;onnecter</translation>
     </message>
     <message>
         <source>Create Acc&amp;ount</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un com&amp;pte</translation>
     </message>
     <message>
         <source>Sign O&amp;ut</source>
-        <translation type="unfinished"></translation>
+        <translation>Se &amp;déconnecter</translation>
     </message>
     <message>
         <source>Sa&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dire</translation>
     </message>
     <message>
         <source>name@server, or choose a player</source>
-        <translation type="unfinished"></translation>
+        <translation>nom@serveur, ou choisissez un joueur</translation>
     </message>
     <message>
         <source>&amp;Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inviter</translation>
     </message>
     <message>
         <source>&amp;Cancel Invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler l&apos;invitation</translation>
     </message>
     <message>
         <source>&amp;Block</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bloquer</translation>
     </message>
     <message>
         <source>&amp;Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Acce&amp;pter</translation>
     </message>
     <message>
         <source>&amp;Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refuser</translation>
     </message>
 </context>
 <context>
     <name>frmOptions</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son</translation>
     </message>
     <message>
         <source>Game Grid Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de la grille</translation>
     </message>
     <message>
         <source>Two Player Methods:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modes de jeu&#xa0;:</translation>
     </message>
     <message>
         <source>Internet Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options Internet</translation>
     </message>
     <message>
         <source>Host a Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Héberger une partie</translation>
     </message>
     <message>
         <source>Join a Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre une partie</translation>
     </message>
     <message>
         <source>Your IP Address: 000.000.000.000</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre adresse IP&#xa0;: 000.000.000.000</translation>
     </message>
     <message>
         <source>Remote IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse IP distante&#xa0;:</translation>
     </message>
     <message>
         <source>Enter a TCP/IP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrez un port TCP/IP&#xa0;:</translation>
     </message>
     <message>
         <source>Open the port on my &amp;router</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le port sur mon &amp;routeur</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>frmRatings</name>
     <message>
         <source>Players&apos; ratings</source>
-        <translation type="unfinished"></translation>
+        <translation>Classements des joueurs</translation>
     </message>
     <message>
         <source>The computer&apos;s levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Les niveaux de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Ratings</source>
-        <translation type="unfinished"></translation>
+        <translation>Classements</translation>
     </message>
     <message>
         <source>Each player&apos;s rating from their games against the computer. A name is provisional until it has played %1 games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classement de chaque joueur d&apos;après ses parties contre l&apos;ordinateur. Un nom reste provisoire tant qu&apos;il n&apos;a pas joué %1 parties.</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Classement</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties</translation>
     </message>
     <message>
         <source>The computer&apos;s levels on the same scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les niveaux de l&apos;ordinateur sur la même échelle&#xa0;:</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Plays as</source>
-        <translation type="unfinished"></translation>
+        <translation>Joue sous le nom</translation>
     </message>
     <message>
         <source>provisional</source>
-        <translation type="unfinished"></translation>
+        <translation>provisoire</translation>
     </message>
     <message>
         <source>Kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré dans %1</translation>
     </message>
 </context>
 <context>
     <name>frmReview</name>
     <message>
         <source>Player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur %1</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup</translation>
     </message>
     <message>
         <source>First position (Home)</source>
-        <translation type="unfinished"></translation>
+        <translation>Position de départ (Début)</translation>
     </message>
     <message>
         <source>Previous move (Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup précédent (Gauche)</translation>
     </message>
     <message>
         <source>Next move (Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup suivant (Droite)</translation>
     </message>
     <message>
         <source>Last move (End)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier coup (Fin)</translation>
     </message>
     <message>
         <source>Moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Coups</translation>
     </message>
     <message>
         <source>Player 1&apos;s final margin with best play from each move (filled: exact; hollow: estimate; ringed: a mistake, dashed where estimated)</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart final du joueur 1 avec le meilleur jeu à partir de chaque coup (plein&#xa0;: exact&#xa0;; creux&#xa0;: estimation&#xa0;; cerclé&#xa0;: une erreur, en pointillés si estimée)</translation>
     </message>
     <message>
         <source>Play on</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Two players sharing the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux joueurs, une souris</translation>
     </message>
     <message>
         <source>Against the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Contre l&apos;ordinateur</translation>
     </message>
     <message>
         <source>&amp;Play On From Here</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continuer à partir d&apos;ici</translation>
     </message>
     <message>
         <source>Practise This Position</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;entraîner sur cette position</translation>
     </message>
     <message>
         <source>Review: %1 vs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Revue&#xa0;: %1 contre %2</translation>
     </message>
     <message numerus="yes">
         <source>Start (%n lines given)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Départ (%n trait imposé)</numerusform>
+            <numerusform>Départ (%n traits imposés)</numerusform>
         </translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Départ</translation>
     </message>
     <message numerus="yes">
         <source>%1. %2: %3, takes %n box(es)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1. %2&#xa0;: %3, prend %n case</numerusform>
+            <numerusform>%1. %2&#xa0;: %3, prend %n cases</numerusform>
         </translation>
     </message>
     <message>
         <source>%1. %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 (given)</source>
         <comment>a move given at the start</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (imposé)</translation>
     </message>
     <message>
         <source>%1  — mistake, %2</source>
         <comment>a move, and what it lost</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1  — erreur, %2</translation>
     </message>
     <message>
         <source>Move %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup %1 sur %2</translation>
     </message>
     <message>
         <source>the game is over</source>
-        <translation type="unfinished"></translation>
+        <translation>la partie est terminée</translation>
     </message>
     <message>
         <source>%1 to move</source>
-        <translation type="unfinished"></translation>
+        <translation>au tour de %1</translation>
     </message>
     <message>
         <source>thinking…</source>
-        <translation type="unfinished"></translation>
+        <translation>réflexion…</translation>
     </message>
     <message>
         <source>exact values</source>
-        <translation type="unfinished"></translation>
+        <translation>valeurs exactes</translation>
     </message>
     <message>
         <source>estimates (≈)</source>
-        <translation type="unfinished"></translation>
+        <translation>estimations (≈)</translation>
     </message>
     <message>
         <source>Too early in the game to judge exactly at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop tôt dans la partie pour juger exactement tout de suite</translation>
     </message>
     <message>
         <source>Against the computer (Match My Strength)</source>
-        <translation type="unfinished"></translation>
+        <translation>Contre l&apos;ordinateur (adapté à mon niveau)</translation>
     </message>
     <message>
         <source>Against the computer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Contre l&apos;ordinateur (%1)</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Dots and boxes for one computer or two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des points et des cases, sur un ordinateur ou deux.</translation>
     </message>
     <message>
         <source>A game file to open in the review window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de partie à ouvrir dans la fenêtre de revue.</translation>
     </message>
     <message>
         <source>[FILE]</source>
-        <translation type="unfinished"></translation>
+        <translation>[FICHIER]</translation>
     </message>
 </context>
 <context>
     <name>tessary::HelpViewer</name>
     <message>
         <source>Tessary Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Tessary</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;tour</translation>
     </message>
     <message>
         <source>Words to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots à chercher</translation>
     </message>
     <message>
         <source>&amp;Type the words to find:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tapez les mots à chercher&#xa0;:</translation>
     </message>
     <message>
         <source>Sections that hold &amp;them:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sections qui les &amp;contiennent&#xa0;:</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>It is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est vide.</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;Tessary could not open its help file:&lt;/p&gt;&lt;p&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;The help file is installed with the game; installing Tessary again should bring it back.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;L&apos;aide n&apos;est pas disponible&lt;/h2&gt;&lt;p&gt;Tessary n&apos;a pas pu ouvrir son fichier d&apos;aide&#xa0;:&lt;/p&gt;&lt;p&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;Le fichier d&apos;aide est installé avec le jeu&#xa0;; réinstaller Tessary devrait le remettre en place.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>tessary::ReviewBoard</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille</translation>
     </message>
 </context>
 <context>
     <name>tessary::ReviewPlot</name>
     <message>
         <source>Plot of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe de la partie</translation>
     </message>
     <message>
         <source>start</source>
-        <translation type="unfinished"></translation>
+        <translation>départ</translation>
     </message>
     <message>
         <source>move %1</source>
-        <translation type="unfinished"></translation>
+        <translation>coup %1</translation>
     </message>
 </context>
 </TS>

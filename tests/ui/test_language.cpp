@@ -44,7 +44,8 @@ Wire OpeningExchange()
     host.Host(port, QStringLiteral("Ann"));
     Relay relay(port);
     joiner.Join(QStringLiteral("127.0.0.1"), relay.Port(), QStringLiteral("Bob"));
-    if (!QTest::qWaitFor([&] { return host.A->State.PeerConnected && joiner.Status().contains(QLatin1String("Ann")); },
+    // Each side names the other once the opening exchange is done.
+    if (!QTest::qWaitFor([&] { return host.Status().contains(QLatin1String("Bob")) && joiner.Status().contains(QLatin1String("Ann")); },
                          WaitMs))
         return {};
     const QString ready = host.Status();
@@ -77,8 +78,8 @@ private slots:
         QTest::addColumn<QString>("qtCancel");
         QTest::newRow("en") << "en" << "&Game" << "Ann's Turn" << "Beginner" << "Cancel";
         QTest::newRow("de") << "de" << "&Spiel" << "Ann ist am Zug" << "Anfänger" << "Abbrechen";
-        QTest::newRow("fr") << "fr" << "&Partie" << "À Ann de jouer" << "Débutant" << "Annuler";
-        QTest::newRow("es") << "es" << "&Partida" << "Turno de Ann" << "Principiante" << "Cancelar";
+        QTest::newRow("fr") << "fr" << "&Jeu" << "Au tour de Ann" << "Débutant" << "Annuler";
+        QTest::newRow("es") << "es" << "&Juego" << "Turno de Ann" << "Principiante" << "Cancelar";
     }
     void shippedLanguagesTranslate()
     {
@@ -118,8 +119,8 @@ private slots:
         QTest::newRow("en 2") << "en" << 2 << "7. Ann: h 1 1, takes 2 boxes";
         QTest::newRow("de 1") << "de" << 1 << "7. Ann: h 1 1, nimmt 1 Kästchen";
         QTest::newRow("de 2") << "de" << 2 << "7. Ann: h 1 1, nimmt 2 Kästchen";
-        QTest::newRow("fr 1") << "fr" << 1 << "7. Ann : h 1 1, prend 1 case";
-        QTest::newRow("fr 2") << "fr" << 2 << "7. Ann : h 1 1, prend 2 cases";
+        QTest::newRow("fr 1") << "fr" << 1 << "7. Ann\u00a0: h 1 1, prend 1 case";
+        QTest::newRow("fr 2") << "fr" << 2 << "7. Ann\u00a0: h 1 1, prend 2 cases";
         QTest::newRow("es 1") << "es" << 1 << "7. Ann: h 1 1, toma 1 caja";
         QTest::newRow("es 2") << "es" << 2 << "7. Ann: h 1 1, toma 2 cajas";
     }
@@ -188,7 +189,7 @@ private slots:
         QCOMPARE(english.HostStatus, QStringLiteral("Bob is ready to start a game."));
         InstallTranslators(*QCoreApplication::instance(), QLocale(QLocale::German));
         const Wire german = OpeningExchange();
-        QCOMPARE(german.HostStatus, QStringLiteral("Bob ist bereit für ein Spiel."));
+        QCOMPARE(german.HostStatus, QStringLiteral("Bob ist bereit für eine Partie."));
         QCOMPARE(german.HostToJoiner, english.HostToJoiner);
         QCOMPARE(german.JoinerToHost, english.JoinerToHost);
     }
