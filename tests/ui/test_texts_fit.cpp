@@ -1,7 +1,8 @@
 // Every text on screen is whole: each visible text control of each window
 // and dialog gives its text at least the room the text takes in the
 // control's own font. CTest runs this program once per scale factor
-// (QT_SCALE_FACTOR), with the fonts installed and with DejaVu alone.
+// (QT_SCALE_FACTOR), with the fonts installed and with DejaVu alone, and in
+// every shipped language (TESSARY_TEST_LANGUAGE).
 //
 // The controls are found by walking the windows, so a control added to a
 // dialog later is measured without a change here.
@@ -21,6 +22,7 @@
 #include <QStyleOptionGroupBox>
 #include <QtTest>
 
+#include "game/language.h"
 #include "game/options.h"
 #include "support/fixture.h"
 #include "game/learning.h"
@@ -189,6 +191,9 @@ QStringList Collisions(const QWidget* window)
 void CheckWindow(QWidget* window)
 {
     QVERIFY(QTest::qWaitForWindowExposed(window));
+    // Measured as the player sees it: after the layouts have taken in the
+    // texts set since the window was shown.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     // An empty walk would pass without measuring anything.
     QVERIFY2(MeasuredControls(window) > 0, qPrintable(window->objectName()));
     const QList<Misfit> misfits = Misfits(window);
@@ -204,6 +209,14 @@ void CheckWindow(QWidget* window)
 class TestTextsFit : public QObject {
     Q_OBJECT
 private slots:
+    // Before any window: the texts are translated as they are made.
+    void initTestCase()
+    {
+        const QString spoken = InstallTranslators(*QCoreApplication::instance(), TestLocale());
+        const QString asked = qEnvironmentVariable("TESSARY_TEST_LANGUAGE", QStringLiteral("en"));
+        QCOMPARE(spoken, asked);
+    }
+
     // The run really is at the scale and with the fonts CTest asked for.
     void runsAtTheRequestedScaleAndFonts()
     {
@@ -283,7 +296,8 @@ private slots:
         f.A->Ratings.Record("Player 1234567890123", 2000, 1);
         f.Main().show();
         f.StartVsComputer();
-        f.Main().lblRating->setText(QStringLiteral("Rating 1175 (+175), provisional"));
+        f.Main().lblRating->setText(
+            QCoreApplication::translate("Ratings", "Rating %1 (%2), provisional").arg(1175).arg(QStringLiteral("+175")));
         CheckWindow(&f.Main());
         f.Main().mnuGameComputerRatings->trigger();
         auto* window = f.Main().findChild<frmRatings*>();
@@ -320,10 +334,17 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("icon");
-        QTest::newRow("illegal move") << QStringLiteral("That move is already taken.") << int(BoxIcon::Critical);
-        QTest::newRow("winner") << QStringLiteral("Player 1234567890123 is the winner!") << int(BoxIcon::Information);
-        QTest::newRow("no system info") << QStringLiteral("System Information Is Unavailable At This Time")
-                                        << int(BoxIcon::None);
+        QTest::newRow("illegal move") << QCoreApplication::translate("Moves", "That move is already taken.")
+                                      << int(BoxIcon::Critical);
+        QTest::newRow("winner") << QCoreApplication::translate("Lifecycle", "%1 is the winner!")
+                                       .arg(QStringLiteral("Player 1234567890123"))
+                                << int(BoxIcon::Information);
+        QTest::newRow("no system info")
+            << QCoreApplication::translate("frmAbout", "System Information Is Unavailable At This Time")
+            << int(BoxIcon::None);
+        QTest::newRow("language") << QCoreApplication::translate("Language", "Tessary speaks %1 from its next start.")
+                                         .arg(QStringLiteral("Español"))
+                                  << int(BoxIcon::Information);
     }
     void messageBoxes()
     {
