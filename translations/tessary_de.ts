@@ -52,6 +52,13 @@
     </message>
 </context>
 <context>
+    <name>HelpMenu</name>
+    <message>
+        <source>The help window cannot open before the main window.</source>
+        <translation>Das Hilfefenster kann nicht vor dem Hauptfenster geöffnet werden.</translation>
+    </message>
+</context>
+<context>
     <name>Ideas</name>
     <message>
         <source>Other</source>
@@ -344,19 +351,19 @@
         <translation>Experte</translation>
     </message>
     <message>
-        <source>The game's theory searched as deep as it can in about a third of a second: chains, loops, the fight for control and exact play of every endgame it can reach.</source>
+        <source>The game&apos;s theory searched as deep as it can in about a third of a second: chains, loops, the fight for control and exact play of every endgame it can reach.</source>
         <translation>Die Theorie des Spiels, so tief durchsucht, wie es in etwa einer drittel Sekunde geht: Ketten, Ringe, der Kampf um die Kontrolle und genaues Spiel in jedem Endspiel, das es erreicht.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <comment>a level's name and its rating</comment>
+        <comment>a level&apos;s name and its rating</comment>
         <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>Language</name>
     <message>
-        <source>Tessary follows the system's language from its next start.</source>
+        <source>Tessary follows the system&apos;s language from its next start.</source>
         <translation>Tessary folgt ab dem nächsten Start der Sprache des Systems.</translation>
     </message>
     <message>
@@ -371,11 +378,11 @@
 <context>
     <name>Learning</name>
     <message>
-        <source>Your learning progress could not be read. The file was set aside as "%1"; progress starts afresh.</source>
+        <source>Your learning progress could not be read. The file was set aside as &quot;%1&quot;; progress starts afresh.</source>
         <translation>Ihr Lernfortschritt konnte nicht gelesen werden. Die Datei wurde als „%1“ beiseitegelegt; der Fortschritt beginnt von vorn.</translation>
     </message>
     <message>
-        <source>Your learning progress could not be read ("%1"); progress starts afresh.</source>
+        <source>Your learning progress could not be read (&quot;%1&quot;); progress starts afresh.</source>
         <translation>Ihr Lernfortschritt konnte nicht gelesen werden („%1“); der Fortschritt beginnt von vorn.</translation>
     </message>
     <message>
@@ -640,7 +647,7 @@
 <context>
     <name>Moves</name>
     <message>
-        <source>%1's Turn</source>
+        <source>%1&apos;s Turn</source>
         <translation>%1 ist am Zug</translation>
     </message>
     <message>
@@ -859,7 +866,7 @@
         <translation>Die Wertungsdatei %1 konnte weder gelesen noch beiseitegelegt werden. Bis sie entfernt ist, werden keine Wertungen geführt; die Ruhmeshalle ist nicht betroffen.</translation>
     </message>
     <message>
-        <source>%1's rating against the computer's levels (Standard is 1000); Game &gt; Computer &gt; Ratings lists every player's</source>
+        <source>%1&apos;s rating against the computer&apos;s levels (Standard is 1000); Game &gt; Computer &gt; Ratings lists every player&apos;s</source>
         <translation>Wertung von %1 gegen die Stufen des Computers (Standard ist 1000); Spiel &gt; Computer &gt; Wertungen zeigt die aller Spieler</translation>
     </message>
     <message>
@@ -966,7 +973,7 @@
         <translation>der Server hat die Verbindung geschlossen</translation>
     </message>
     <message>
-        <source>the server's certificate was refused: %1</source>
+        <source>the server&apos;s certificate was refused: %1</source>
         <translation>das Zertifikat des Servers wurde abgelehnt: %1</translation>
     </message>
     <message>
@@ -1084,7 +1091,7 @@
         <translation>Namen für Spieler %1 eingeben</translation>
     </message>
     <message>
-        <source>Player %1's Name:</source>
+        <source>Player %1&apos;s Name:</source>
         <translation>Name Spieler %1:</translation>
     </message>
     <message>
@@ -1146,7 +1153,10 @@
     </message>
     <message numerus="yes">
         <source>&lt;p&gt;Then try the %n exercise(s) on the board: draw a line with the mouse.&lt;/p&gt;</source>
-        <translation><numerusform>&lt;p&gt;Versuchen Sie dann die %n Übung auf dem Spielfeld: Ziehen Sie eine Linie mit der Maus.&lt;/p&gt;</numerusform><numerusform>&lt;p&gt;Versuchen Sie dann die %n Übungen auf dem Spielfeld: Ziehen Sie eine Linie mit der Maus.&lt;/p&gt;</numerusform></translation>
+        <translation>
+            <numerusform>&lt;p&gt;Versuchen Sie dann die %n Übung auf dem Spielfeld: Ziehen Sie eine Linie mit der Maus.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;Versuchen Sie dann die %n Übungen auf dem Spielfeld: Ziehen Sie eine Linie mit der Maus.&lt;/p&gt;</numerusform>
+        </translation>
     </message>
     <message>
         <source>Exercise %1 of %2 (you play %3): %4</source>
@@ -1324,19 +1334,19 @@
         <translation>Spielfeld</translation>
     </message>
     <message>
-        <source>First player's name</source>
+        <source>First player&apos;s name</source>
         <translation>Name des ersten Spielers</translation>
     </message>
     <message>
-        <source>Second player's name</source>
+        <source>Second player&apos;s name</source>
         <translation>Name des zweiten Spielers</translation>
     </message>
     <message>
-        <source>First player's score</source>
+        <source>First player&apos;s score</source>
         <translation>Punkte des ersten Spielers</translation>
     </message>
     <message>
-        <source>Second player's score</source>
+        <source>Second player&apos;s score</source>
         <translation>Punkte des zweiten Spielers</translation>
     </message>
     <message>
@@ -1391,7 +1401,7 @@
         <translation>&amp;Lobby-Raum:</translation>
     </message>
     <message>
-        <source>the address's server</source>
+        <source>the address&apos;s server</source>
         <translation>der Server der Adresse</translation>
     </message>
     <message>
@@ -1501,15 +1511,27 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Share Mouse on this PC</source>
+        <translation>Maus an diesem PC teilen</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>vs Computer</source>
+        <translation>Gegen den Computer</translation>
+    </message>
 </context>
 <context>
     <name>frmRatings</name>
     <message>
-        <source>Players' ratings</source>
+        <source>Players&apos; ratings</source>
         <translation>Wertungen der Spieler</translation>
     </message>
     <message>
-        <source>The computer's levels</source>
+        <source>The computer&apos;s levels</source>
         <translation>Die Stufen des Computers</translation>
     </message>
     <message>
@@ -1517,7 +1539,7 @@
         <translation>Wertungen</translation>
     </message>
     <message>
-        <source>Each player's rating from their games against the computer. A name is provisional until it has played %1 games.</source>
+        <source>Each player&apos;s rating from their games against the computer. A name is provisional until it has played %1 games.</source>
         <translation>Die Wertung jedes Spielers aus seinen Partien gegen den Computer. Ein Name ist vorläufig, bis er %1 Partien gespielt hat.</translation>
     </message>
     <message>
@@ -1533,7 +1555,7 @@
         <translation>Partien</translation>
     </message>
     <message>
-        <source>The computer's levels on the same scale:</source>
+        <source>The computer&apos;s levels on the same scale:</source>
         <translation>Die Stufen des Computers auf derselben Skala:</translation>
     </message>
     <message>
@@ -1584,7 +1606,7 @@
         <translation>Züge</translation>
     </message>
     <message>
-        <source>Player 1's final margin with best play from each move (filled: exact; hollow: estimate; ringed: a mistake, dashed where estimated)</source>
+        <source>Player 1&apos;s final margin with best play from each move (filled: exact; hollow: estimate; ringed: a mistake, dashed where estimated)</source>
         <translation>Endvorsprung von Spieler 1 bei bestem Spiel ab jedem Zug (gefüllt: genau; hohl: geschätzt; umringt: ein Fehler, gestrichelt, wo geschätzt)</translation>
     </message>
     <message>
@@ -1613,7 +1635,10 @@
     </message>
     <message numerus="yes">
         <source>Start (%n lines given)</source>
-        <translation><numerusform>Anfang (%n Linie vorgegeben)</numerusform><numerusform>Anfang (%n Linien vorgegeben)</numerusform></translation>
+        <translation>
+            <numerusform>Anfang (%n Linie vorgegeben)</numerusform>
+            <numerusform>Anfang (%n Linien vorgegeben)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Start</source>
@@ -1621,7 +1646,10 @@
     </message>
     <message numerus="yes">
         <source>%1. %2: %3, takes %n box(es)</source>
-        <translation><numerusform>%1. %2: %3, nimmt %n Kästchen</numerusform><numerusform>%1. %2: %3, nimmt %n Kästchen</numerusform></translation>
+        <translation>
+            <numerusform>%1. %2: %3, nimmt %n Kästchen</numerusform>
+            <numerusform>%1. %2: %3, nimmt %n Kästchen</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1. %2: %3</source>

@@ -52,6 +52,13 @@
     </message>
 </context>
 <context>
+    <name>HelpMenu</name>
+    <message>
+        <source>The help window cannot open before the main window.</source>
+        <translation>La ventana de ayuda no puede abrirse antes que la ventana principal.</translation>
+    </message>
+</context>
+<context>
     <name>Ideas</name>
     <message>
         <source>Other</source>
@@ -344,19 +351,19 @@
         <translation>Experto</translation>
     </message>
     <message>
-        <source>The game's theory searched as deep as it can in about a third of a second: chains, loops, the fight for control and exact play of every endgame it can reach.</source>
+        <source>The game&apos;s theory searched as deep as it can in about a third of a second: chains, loops, the fight for control and exact play of every endgame it can reach.</source>
         <translation>La teoría del juego, explorada tan a fondo como se puede en un tercio de segundo: cadenas, bucles, la lucha por el control y el juego exacto de cada final que alcanza.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <comment>a level's name and its rating</comment>
+        <comment>a level&apos;s name and its rating</comment>
         <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>Language</name>
     <message>
-        <source>Tessary follows the system's language from its next start.</source>
+        <source>Tessary follows the system&apos;s language from its next start.</source>
         <translation>Tessary usará el idioma del sistema la próxima vez que se inicie.</translation>
     </message>
     <message>
@@ -371,11 +378,11 @@
 <context>
     <name>Learning</name>
     <message>
-        <source>Your learning progress could not be read. The file was set aside as "%1"; progress starts afresh.</source>
+        <source>Your learning progress could not be read. The file was set aside as &quot;%1&quot;; progress starts afresh.</source>
         <translation>No se pudo leer tu progreso. El archivo se apartó como «%1»; el progreso empieza de cero.</translation>
     </message>
     <message>
-        <source>Your learning progress could not be read ("%1"); progress starts afresh.</source>
+        <source>Your learning progress could not be read (&quot;%1&quot;); progress starts afresh.</source>
         <translation>No se pudo leer tu progreso («%1»); empieza de cero.</translation>
     </message>
     <message>
@@ -640,7 +647,7 @@
 <context>
     <name>Moves</name>
     <message>
-        <source>%1's Turn</source>
+        <source>%1&apos;s Turn</source>
         <translation>Turno de %1</translation>
     </message>
     <message>
@@ -859,7 +866,7 @@
         <translation>No se pudo leer ni apartar el archivo de valoraciones %1. No se guardan valoraciones hasta que se retire; el cuadro de honor no se ve afectado.</translation>
     </message>
     <message>
-        <source>%1's rating against the computer's levels (Standard is 1000); Game &gt; Computer &gt; Ratings lists every player's</source>
+        <source>%1&apos;s rating against the computer&apos;s levels (Standard is 1000); Game &gt; Computer &gt; Ratings lists every player&apos;s</source>
         <translation>Valoración de %1 frente a los niveles del ordenador (Estándar vale 1000); Juego &gt; Ordenador &gt; Valoraciones muestra las de todos</translation>
     </message>
     <message>
@@ -966,7 +973,7 @@
         <translation>el servidor cerró la conexión</translation>
     </message>
     <message>
-        <source>the server's certificate was refused: %1</source>
+        <source>the server&apos;s certificate was refused: %1</source>
         <translation>se rechazó el certificado del servidor: %1</translation>
     </message>
     <message>
@@ -1084,7 +1091,7 @@
         <translation>Introduce el nombre del jugador %1</translation>
     </message>
     <message>
-        <source>Player %1's Name:</source>
+        <source>Player %1&apos;s Name:</source>
         <translation>Nombre del jugador %1:</translation>
     </message>
     <message>
@@ -1146,7 +1153,10 @@
     </message>
     <message numerus="yes">
         <source>&lt;p&gt;Then try the %n exercise(s) on the board: draw a line with the mouse.&lt;/p&gt;</source>
-        <translation><numerusform>&lt;p&gt;Después prueba el ejercicio en el tablero: traza una línea con el ratón.&lt;/p&gt;</numerusform><numerusform>&lt;p&gt;Después prueba los %n ejercicios en el tablero: traza una línea con el ratón.&lt;/p&gt;</numerusform></translation>
+        <translation>
+            <numerusform>&lt;p&gt;Después prueba el ejercicio en el tablero: traza una línea con el ratón.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;Después prueba los %n ejercicios en el tablero: traza una línea con el ratón.&lt;/p&gt;</numerusform>
+        </translation>
     </message>
     <message>
         <source>Exercise %1 of %2 (you play %3): %4</source>
@@ -1324,19 +1334,19 @@
         <translation>Tablero</translation>
     </message>
     <message>
-        <source>First player's name</source>
+        <source>First player&apos;s name</source>
         <translation>Nombre del primer jugador</translation>
     </message>
     <message>
-        <source>Second player's name</source>
+        <source>Second player&apos;s name</source>
         <translation>Nombre del segundo jugador</translation>
     </message>
     <message>
-        <source>First player's score</source>
+        <source>First player&apos;s score</source>
         <translation>Puntos del primer jugador</translation>
     </message>
     <message>
-        <source>Second player's score</source>
+        <source>Second player&apos;s score</source>
         <translation>Puntos del segundo jugador</translation>
     </message>
     <message>
@@ -1391,7 +1401,7 @@
         <translation>&amp;Sala:</translation>
     </message>
     <message>
-        <source>the address's server</source>
+        <source>the address&apos;s server</source>
         <translation>el servidor de la dirección</translation>
     </message>
     <message>
@@ -1501,15 +1511,27 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Share Mouse on this PC</source>
+        <translation>Compartir ratón en este PC</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>vs Computer</source>
+        <translation>Contra el ordenador</translation>
+    </message>
 </context>
 <context>
     <name>frmRatings</name>
     <message>
-        <source>Players' ratings</source>
+        <source>Players&apos; ratings</source>
         <translation>Valoraciones de los jugadores</translation>
     </message>
     <message>
-        <source>The computer's levels</source>
+        <source>The computer&apos;s levels</source>
         <translation>Los niveles del ordenador</translation>
     </message>
     <message>
@@ -1517,7 +1539,7 @@
         <translation>Valoraciones</translation>
     </message>
     <message>
-        <source>Each player's rating from their games against the computer. A name is provisional until it has played %1 games.</source>
+        <source>Each player&apos;s rating from their games against the computer. A name is provisional until it has played %1 games.</source>
         <translation>La valoración de cada jugador según sus partidas contra el ordenador. Un nombre es provisional hasta que haya jugado %1 partidas.</translation>
     </message>
     <message>
@@ -1533,7 +1555,7 @@
         <translation>Partidas</translation>
     </message>
     <message>
-        <source>The computer's levels on the same scale:</source>
+        <source>The computer&apos;s levels on the same scale:</source>
         <translation>Los niveles del ordenador en la misma escala:</translation>
     </message>
     <message>
@@ -1584,7 +1606,7 @@
         <translation>Jugadas</translation>
     </message>
     <message>
-        <source>Player 1's final margin with best play from each move (filled: exact; hollow: estimate; ringed: a mistake, dashed where estimated)</source>
+        <source>Player 1&apos;s final margin with best play from each move (filled: exact; hollow: estimate; ringed: a mistake, dashed where estimated)</source>
         <translation>Margen final del jugador 1 con el mejor juego desde cada jugada (lleno: exacto; hueco: estimado; con anillo: un error, discontinuo si es estimado)</translation>
     </message>
     <message>
@@ -1613,7 +1635,10 @@
     </message>
     <message numerus="yes">
         <source>Start (%n lines given)</source>
-        <translation><numerusform>Inicio (%n línea dada)</numerusform><numerusform>Inicio (%n líneas dadas)</numerusform></translation>
+        <translation>
+            <numerusform>Inicio (%n línea dada)</numerusform>
+            <numerusform>Inicio (%n líneas dadas)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Start</source>
@@ -1621,7 +1646,10 @@
     </message>
     <message numerus="yes">
         <source>%1. %2: %3, takes %n box(es)</source>
-        <translation><numerusform>%1. %2: %3, toma %n caja</numerusform><numerusform>%1. %2: %3, toma %n cajas</numerusform></translation>
+        <translation>
+            <numerusform>%1. %2: %3, toma %n caja</numerusform>
+            <numerusform>%1. %2: %3, toma %n cajas</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1. %2: %3</source>

@@ -12,11 +12,11 @@
     <name>Connection</name>
     <message>
         <source>Could not host on port %1: %2.</source>
-        <translation>Impossible d'héberger sur le port %1 : %2.</translation>
+        <translation>Impossible d&apos;héberger sur le port %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Hosting...</source>
-        <translation>En attente d'un adversaire...</translation>
+        <translation>En attente d&apos;un adversaire...</translation>
     </message>
     <message>
         <source>The port must be a whole number from 1 to 65535.</source>
@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Could not connect to %1: %2.</source>
-        <translation>Impossible de se connecter à %1 : %2.</translation>
+        <translation>Impossible de se connecter à %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Disconnected.</source>
@@ -44,11 +44,18 @@
     </message>
     <message>
         <source>Ignored a new game from the host: its board size is not one of the four.</source>
-        <translation>Nouvelle partie de l'hôte ignorée : sa taille de grille n'est pas l'une des quatre.</translation>
+        <translation>Nouvelle partie de l&apos;hôte ignorée&#xa0;: sa taille de grille n&apos;est pas l&apos;une des quatre.</translation>
     </message>
     <message>
         <source>Waiting on the host...</source>
-        <translation>En attente de l'hôte...</translation>
+        <translation>En attente de l&apos;hôte...</translation>
+    </message>
+</context>
+<context>
+    <name>HelpMenu</name>
+    <message>
+        <source>The help window cannot open before the main window.</source>
+        <translation>La fenêtre d&apos;aide ne peut pas s&apos;ouvrir avant la fenêtre principale.</translation>
     </message>
 </context>
 <context>
@@ -94,7 +101,7 @@
     </message>
     <message>
         <source>Right: this keeps the best result.</source>
-        <translation>Juste : cela garde le meilleur résultat.</translation>
+        <translation>Juste&#xa0;: cela garde le meilleur résultat.</translation>
     </message>
     <message>
         <source>Right.</source>
@@ -102,11 +109,11 @@
     </message>
     <message>
         <source>Take the box on offer first: here that keeps the best result, and you move again.</source>
-        <translation>Prenez d'abord la case offerte : ici, cela garde le meilleur résultat, et vous rejouez.</translation>
+        <translation>Prenez d&apos;abord la case offerte&#xa0;: ici, cela garde le meilleur résultat, et vous rejouez.</translation>
     </message>
     <message>
         <source>Taking here hands control away: decline the last four boxes, and your opponent must open the next string.</source>
-        <translation>Prendre ici vous fait perdre le contrôle : refusez les quatre dernières cases, et votre adversaire devra ouvrir la série suivante.</translation>
+        <translation>Prendre ici vous fait perdre le contrôle&#xa0;: refusez les quatre dernières cases, et votre adversaire devra ouvrir la série suivante.</translation>
     </message>
     <message>
         <source>Decline the last four boxes instead of taking them.</source>
@@ -114,7 +121,7 @@
     </message>
     <message>
         <source>Taking here hands control away: decline the last two boxes, and your opponent must open the next string.</source>
-        <translation>Prendre ici vous fait perdre le contrôle : refusez les deux dernières cases, et votre adversaire devra ouvrir la série suivante.</translation>
+        <translation>Prendre ici vous fait perdre le contrôle&#xa0;: refusez les deux dernières cases, et votre adversaire devra ouvrir la série suivante.</translation>
     </message>
     <message>
         <source>Decline the last two boxes instead of taking them.</source>
@@ -122,47 +129,47 @@
     </message>
     <message>
         <source>Declining now gives away more than you must: take a box first.</source>
-        <translation>Refuser maintenant donne plus que nécessaire : prenez d'abord une case.</translation>
+        <translation>Refuser maintenant donne plus que nécessaire&#xa0;: prenez d&apos;abord une case.</translation>
     </message>
     <message>
         <source>This gives away 1 box while a safe line was left.</source>
-        <translation>Cela donne 1 case alors qu'il restait un trait sûr.</translation>
+        <translation>Cela donne 1 case alors qu&apos;il restait un trait sûr.</translation>
     </message>
     <message>
         <source>This gives away %1 boxes while a safe line was left.</source>
-        <translation>Cela donne %1 cases alors qu'il restait un trait sûr.</translation>
+        <translation>Cela donne %1 cases alors qu&apos;il restait un trait sûr.</translation>
     </message>
     <message>
         <source>This hands over a long string while a sacrifice of 1 box does better.</source>
-        <translation>Cela livre une longue série alors qu'un sacrifice de 1 case fait mieux.</translation>
+        <translation>Cela livre une longue série alors qu&apos;un sacrifice de 1 case fait mieux.</translation>
     </message>
     <message>
         <source>This hands over a long string while a sacrifice of %1 boxes does better.</source>
-        <translation>Cela livre une longue série alors qu'un sacrifice de %1 cases fait mieux.</translation>
+        <translation>Cela livre une longue série alors qu&apos;un sacrifice de %1 cases fait mieux.</translation>
     </message>
     <message>
         <source>Two boxes given from an end can be declined: give them by the line between them.</source>
-        <translation>Deux cases données par un bout peuvent être refusées : donnez-les par le trait qui les sépare.</translation>
+        <translation>Deux cases données par un bout peuvent être refusées&#xa0;: donnez-les par le trait qui les sépare.</translation>
     </message>
     <message>
         <source>This hands over more boxes than it must: giving only 1 box does better.</source>
-        <translation>Cela donne plus de cases que nécessaire : n'en donner que 1 fait mieux.</translation>
+        <translation>Cela donne plus de cases que nécessaire&#xa0;: n&apos;en donner que 1 fait mieux.</translation>
     </message>
     <message>
         <source>This hands over more boxes than it must: giving only %1 boxes does better.</source>
-        <translation>Cela donne plus de cases que nécessaire : n'en donner que %1 fait mieux.</translation>
+        <translation>Cela donne plus de cases que nécessaire&#xa0;: n&apos;en donner que %1 fait mieux.</translation>
     </message>
     <message>
         <source>Every safe line does worse here than a sacrifice of 1 box.</source>
-        <translation>Ici, chaque trait sûr fait moins bien qu'un sacrifice de 1 case.</translation>
+        <translation>Ici, chaque trait sûr fait moins bien qu&apos;un sacrifice de 1 case.</translation>
     </message>
     <message>
         <source>Every safe line does worse here than a sacrifice of %1 boxes.</source>
-        <translation>Ici, chaque trait sûr fait moins bien qu'un sacrifice de %1 cases.</translation>
+        <translation>Ici, chaque trait sûr fait moins bien qu&apos;un sacrifice de %1 cases.</translation>
     </message>
     <message>
         <source>With best play after this safe line, you are the first to open a long chain; after the best one, your opponent is.</source>
-        <translation>Avec le meilleur jeu après ce trait sûr, c'est vous qui ouvrez la première longue chaîne ; après le meilleur, c'est votre adversaire.</translation>
+        <translation>Avec le meilleur jeu après ce trait sûr, c&apos;est vous qui ouvrez la première longue chaîne&#xa0;; après le meilleur, c&apos;est votre adversaire.</translation>
     </message>
     <message>
         <source>Another safe line keeps a better result.</source>
@@ -170,19 +177,19 @@
     </message>
     <message>
         <source>Open another string first: the order of opening decides here.</source>
-        <translation>Ouvrez d'abord une autre série : ici, l'ordre d'ouverture décide.</translation>
+        <translation>Ouvrez d&apos;abord une autre série&#xa0;: ici, l&apos;ordre d&apos;ouverture décide.</translation>
     </message>
     <message>
         <source>Not the best: this costs 1 box with best play.</source>
-        <translation>Pas le meilleur : cela coûte 1 case avec le meilleur jeu.</translation>
+        <translation>Pas le meilleur&#xa0;: cela coûte 1 case avec le meilleur jeu.</translation>
     </message>
     <message>
         <source>Not the best: this costs %1 boxes with best play.</source>
-        <translation>Pas le meilleur : cela coûte %1 cases avec le meilleur jeu.</translation>
+        <translation>Pas le meilleur&#xa0;: cela coûte %1 cases avec le meilleur jeu.</translation>
     </message>
     <message>
         <source>Decline the last four boxes: your opponent must then open the next string.</source>
-        <translation>Refusez les quatre dernières cases : votre adversaire devra alors ouvrir la série suivante.</translation>
+        <translation>Refusez les quatre dernières cases&#xa0;: votre adversaire devra alors ouvrir la série suivante.</translation>
     </message>
     <message>
         <source>Decline the last four boxes.</source>
@@ -190,7 +197,7 @@
     </message>
     <message>
         <source>Decline the last two boxes: your opponent must then open the next string.</source>
-        <translation>Refusez les deux dernières cases : votre adversaire devra alors ouvrir la série suivante.</translation>
+        <translation>Refusez les deux dernières cases&#xa0;: votre adversaire devra alors ouvrir la série suivante.</translation>
     </message>
     <message>
         <source>Decline the last two boxes.</source>
@@ -198,11 +205,11 @@
     </message>
     <message>
         <source>Take the box: it costs nothing and you move again.</source>
-        <translation>Prenez la case : cela ne coûte rien et vous rejouez.</translation>
+        <translation>Prenez la case&#xa0;: cela ne coûte rien et vous rejouez.</translation>
     </message>
     <message>
         <source>A safe line: it gives nothing away.</source>
-        <translation>Un trait sûr : il ne donne rien.</translation>
+        <translation>Un trait sûr&#xa0;: il ne donne rien.</translation>
     </message>
     <message>
         <source>A safe line that leaves your opponent to open the first long chain, with best play on both sides.</source>
@@ -214,23 +221,23 @@
     </message>
     <message>
         <source>A sacrifice: giving 1 box now does better than any safe line.</source>
-        <translation>Un sacrifice : donner 1 case maintenant fait mieux que tout trait sûr.</translation>
+        <translation>Un sacrifice&#xa0;: donner 1 case maintenant fait mieux que tout trait sûr.</translation>
     </message>
     <message>
         <source>A sacrifice: giving %1 boxes now does better than any safe line.</source>
-        <translation>Un sacrifice : donner %1 cases maintenant fait mieux que tout trait sûr.</translation>
+        <translation>Un sacrifice&#xa0;: donner %1 cases maintenant fait mieux que tout trait sûr.</translation>
     </message>
     <message>
         <source>No safe line is left: this gives away the fewest boxes.</source>
-        <translation>Il ne reste aucun trait sûr : celui-ci donne le moins de cases.</translation>
+        <translation>Il ne reste aucun trait sûr&#xa0;: celui-ci donne le moins de cases.</translation>
     </message>
     <message>
         <source>Not the smallest handout, but the best: the order of opening decides here.</source>
-        <translation>Pas le plus petit don, mais le meilleur : ici, l'ordre d'ouverture décide.</translation>
+        <translation>Pas le plus petit don, mais le meilleur&#xa0;: ici, l&apos;ordre d&apos;ouverture décide.</translation>
     </message>
     <message>
         <source>Take the box: you move again.</source>
-        <translation>Prenez la case : vous rejouez.</translation>
+        <translation>Prenez la case&#xa0;: vous rejouez.</translation>
     </message>
     <message>
         <source>the top side of the box in row 1, column %1</source>
@@ -265,7 +272,7 @@
     </message>
     <message>
         <source>Plays like Standard, but now and then it overlooks a box it could take, as a first-time player does.</source>
-        <translation>Joue comme Standard, mais laisse passer de temps en temps une case qu'il pourrait prendre, comme quelqu'un qui joue pour la première fois.</translation>
+        <translation>Joue comme Standard, mais laisse passer de temps en temps une case qu&apos;il pourrait prendre, comme quelqu&apos;un qui joue pour la première fois.</translation>
     </message>
     <message>
         <source>Standard</source>
@@ -273,7 +280,7 @@
     </message>
     <message>
         <source>Always takes a box it can and never draws a third side while another line is safe; when every line gives something away it draws any of them, even one that hands over a long chain.</source>
-        <translation>Prend toujours une case quand il le peut et ne trace jamais un troisième côté tant qu'un autre trait est sûr ; quand chaque trait donne quelque chose, il en trace un au hasard, même s'il livre une longue chaîne.</translation>
+        <translation>Prend toujours une case quand il le peut et ne trace jamais un troisième côté tant qu&apos;un autre trait est sûr&#xa0;; quand chaque trait donne quelque chose, il en trace un au hasard, même s&apos;il livre une longue chaîne.</translation>
     </message>
     <message>
         <source>Novice</source>
@@ -281,7 +288,7 @@
     </message>
     <message>
         <source>Like Standard, but when every line gives something away it gives a single box if it can. It cannot tell two boxes from a long chain, and it takes every box on offer.</source>
-        <translation>Comme Standard, mais quand chaque trait donne quelque chose, il ne donne qu'une seule case s'il le peut. Il ne distingue pas deux cases d'une longue chaîne et prend toutes les cases offertes.</translation>
+        <translation>Comme Standard, mais quand chaque trait donne quelque chose, il ne donne qu&apos;une seule case s&apos;il le peut. Il ne distingue pas deux cases d&apos;une longue chaîne et prend toutes les cases offertes.</translation>
     </message>
     <message>
         <source>Careful</source>
@@ -289,7 +296,7 @@
     </message>
     <message>
         <source>Like the Novice, and it gives two boxes rather than a long chain. It does not tell one long chain from another, and it takes every box on offer, so it never keeps control.</source>
-        <translation>Comme le Novice, et il donne deux cases plutôt qu'une longue chaîne. Il ne distingue pas les longues chaînes entre elles et prend toutes les cases offertes, si bien qu'il ne garde jamais le contrôle.</translation>
+        <translation>Comme le Novice, et il donne deux cases plutôt qu&apos;une longue chaîne. Il ne distingue pas les longues chaînes entre elles et prend toutes les cases offertes, si bien qu&apos;il ne garde jamais le contrôle.</translation>
     </message>
     <message>
         <source>Tactician</source>
@@ -297,7 +304,7 @@
     </message>
     <message>
         <source>Like Careful, and it keeps control: it declines the last two boxes of a chain while a long chain is still to come, and gives two boxes so that they cannot be declined. It takes all four of an opened loop, and it does not count chains, so it cannot fight for control before the safe lines run out.</source>
-        <translation>Comme Prudent, et il garde le contrôle : il refuse les deux dernières cases d'une chaîne tant qu'une longue chaîne reste à venir, et donne deux cases de façon qu'on ne puisse pas les refuser. Il prend les quatre cases d'une boucle ouverte et ne compte pas les chaînes, si bien qu'il ne peut pas se battre pour le contrôle avant que les traits sûrs s'épuisent.</translation>
+        <translation>Comme Prudent, et il garde le contrôle&#xa0;: il refuse les deux dernières cases d&apos;une chaîne tant qu&apos;une longue chaîne reste à venir, et donne deux cases de façon qu&apos;on ne puisse pas les refuser. Il prend les quatre cases d&apos;une boucle ouverte et ne compte pas les chaînes, si bien qu&apos;il ne peut pas se battre pour le contrôle avant que les traits sûrs s&apos;épuisent.</translation>
     </message>
     <message>
         <source>Strategist</source>
@@ -305,7 +312,7 @@
     </message>
     <message>
         <source>Knows the whole theory (the long-chain rule, the value of every endgame of chains and loops, when control is worth keeping) but looks at only about 270 positions a move on 6 x 6, fewer on bigger boards: it sees the fight for control a line or two ahead.</source>
-        <translation>Connaît toute la théorie (la règle des longues chaînes, la valeur de chaque fin de partie de chaînes et de boucles, quand le contrôle vaut la peine) mais n'examine qu'environ 270 positions par coup en 6 x 6, moins sur les grandes grilles : il voit la lutte pour le contrôle un ou deux traits à l'avance.</translation>
+        <translation>Connaît toute la théorie (la règle des longues chaînes, la valeur de chaque fin de partie de chaînes et de boucles, quand le contrôle vaut la peine) mais n&apos;examine qu&apos;environ 270 positions par coup en 6 x 6, moins sur les grandes grilles&#xa0;: il voit la lutte pour le contrôle un ou deux traits à l&apos;avance.</translation>
     </message>
     <message>
         <source>Thinker</source>
@@ -313,7 +320,7 @@
     </message>
     <message>
         <source>Knows what the Strategist knows and looks half as far again: about 400 positions a move on 6 x 6.</source>
-        <translation>Sait ce que sait le Stratège et regarde moitié plus loin : environ 400 positions par coup en 6 x 6.</translation>
+        <translation>Sait ce que sait le Stratège et regarde moitié plus loin&#xa0;: environ 400 positions par coup en 6 x 6.</translation>
     </message>
     <message>
         <source>Planner</source>
@@ -321,7 +328,7 @@
     </message>
     <message>
         <source>Knows what the Strategist knows and looks at about 800 positions a move on 6 x 6: it finds the simpler sacrifices that win control.</source>
-        <translation>Sait ce que sait le Stratège et examine environ 800 positions par coup en 6 x 6 : il trouve les sacrifices simples qui gagnent le contrôle.</translation>
+        <translation>Sait ce que sait le Stratège et examine environ 800 positions par coup en 6 x 6&#xa0;: il trouve les sacrifices simples qui gagnent le contrôle.</translation>
     </message>
     <message>
         <source>Master</source>
@@ -329,7 +336,7 @@
     </message>
     <message>
         <source>Searches the fight for control several lines ahead, about 6,000 positions a move on 6 x 6 (700 on 8 x 8): it misses only the deeper sacrifices.</source>
-        <translation>Explore la lutte pour le contrôle plusieurs traits à l'avance, environ 6 000 positions par coup en 6 x 6 (700 en 8 x 8) : il ne manque que les sacrifices les plus profonds.</translation>
+        <translation>Explore la lutte pour le contrôle plusieurs traits à l&apos;avance, environ 6 000 positions par coup en 6 x 6 (700 en 8 x 8)&#xa0;: il ne manque que les sacrifices les plus profonds.</translation>
     </message>
     <message>
         <source>Challenger</source>
@@ -337,26 +344,26 @@
     </message>
     <message>
         <source>Searches like the Expert with a small part of its work: about 30,000 positions a move on 6 x 6, 5,000 on 8 x 8.</source>
-        <translation>Cherche comme l'Expert, avec une petite partie de son travail : environ 30 000 positions par coup en 6 x 6, 5 000 en 8 x 8.</translation>
+        <translation>Cherche comme l&apos;Expert, avec une petite partie de son travail&#xa0;: environ 30 000 positions par coup en 6 x 6, 5 000 en 8 x 8.</translation>
     </message>
     <message>
         <source>Expert</source>
         <translation>Expert</translation>
     </message>
     <message>
-        <source>The game's theory searched as deep as it can in about a third of a second: chains, loops, the fight for control and exact play of every endgame it can reach.</source>
-        <translation>La théorie du jeu, explorée aussi loin que possible en un tiers de seconde environ : chaînes, boucles, lutte pour le contrôle et jeu exact de chaque fin de partie qu'il peut atteindre.</translation>
+        <source>The game&apos;s theory searched as deep as it can in about a third of a second: chains, loops, the fight for control and exact play of every endgame it can reach.</source>
+        <translation>La théorie du jeu, explorée aussi loin que possible en un tiers de seconde environ&#xa0;: chaînes, boucles, lutte pour le contrôle et jeu exact de chaque fin de partie qu&apos;il peut atteindre.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <comment>a level's name and its rating</comment>
+        <comment>a level&apos;s name and its rating</comment>
         <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>Language</name>
     <message>
-        <source>Tessary follows the system's language from its next start.</source>
+        <source>Tessary follows the system&apos;s language from its next start.</source>
         <translation>Tessary suivra la langue du système à son prochain démarrage.</translation>
     </message>
     <message>
@@ -371,12 +378,12 @@
 <context>
     <name>Learning</name>
     <message>
-        <source>Your learning progress could not be read. The file was set aside as "%1"; progress starts afresh.</source>
-        <translation>Votre progression n'a pas pu être lue. Le fichier a été mis de côté sous le nom « %1 » ; la progression repart de zéro.</translation>
+        <source>Your learning progress could not be read. The file was set aside as &quot;%1&quot;; progress starts afresh.</source>
+        <translation>Votre progression n&apos;a pas pu être lue. Le fichier a été mis de côté sous le nom «&#xa0;%1&#xa0;»&#xa0;; la progression repart de zéro.</translation>
     </message>
     <message>
-        <source>Your learning progress could not be read ("%1"); progress starts afresh.</source>
-        <translation>Votre progression n'a pas pu être lue (« %1 ») ; elle repart de zéro.</translation>
+        <source>Your learning progress could not be read (&quot;%1&quot;); progress starts afresh.</source>
+        <translation>Votre progression n&apos;a pas pu être lue («&#xa0;%1&#xa0;»)&#xa0;; elle repart de zéro.</translation>
     </message>
     <message>
         <source>Learn to Play</source>
@@ -395,19 +402,19 @@
     </message>
     <message>
         <source>Players take turns drawing one line between two neighbouring dots. Whoever draws the fourth side of a box takes it, and then must draw another line at once: taking a box never ends your turn.</source>
-        <translation>Les joueurs tracent à tour de rôle un trait entre deux points voisins. Celui qui trace le quatrième côté d'une case la prend, puis doit aussitôt tracer un autre trait : prendre une case ne termine jamais votre tour.</translation>
+        <translation>Les joueurs tracent à tour de rôle un trait entre deux points voisins. Celui qui trace le quatrième côté d&apos;une case la prend, puis doit aussitôt tracer un autre trait&#xa0;: prendre une case ne termine jamais votre tour.</translation>
     </message>
     <message>
         <source>So a box with three sides drawn is a gift to the player to move. Taking it is almost always right (lesson 4 shows when it is not), but remember that after taking you must still move: the extra move is a duty as well as a prize.</source>
-        <translation>Une case dont trois côtés sont tracés est donc un cadeau pour le joueur au trait. La prendre est presque toujours juste (la leçon 4 montre quand ce ne l'est pas), mais n'oubliez pas qu'après avoir pris, vous devez encore jouer : le coup supplémentaire est un devoir autant qu'une récompense.</translation>
+        <translation>Une case dont trois côtés sont tracés est donc un cadeau pour le joueur au trait. La prendre est presque toujours juste (la leçon 4 montre quand ce ne l&apos;est pas), mais n&apos;oubliez pas qu&apos;après avoir pris, vous devez encore jouer&#xa0;: le coup supplémentaire est un devoir autant qu&apos;une récompense.</translation>
     </message>
     <message>
         <source>The game ends when every line is drawn; whoever holds more boxes wins.</source>
-        <translation>La partie se termine quand tous les traits sont tracés ; celui qui a le plus de cases gagne.</translation>
+        <translation>La partie se termine quand tous les traits sont tracés&#xa0;; celui qui a le plus de cases gagne.</translation>
     </message>
     <message>
         <source>The top-left box has three sides: the player to move takes it.</source>
-        <translation>La case en haut à gauche a trois côtés : le joueur au trait la prend.</translation>
+        <translation>La case en haut à gauche a trois côtés&#xa0;: le joueur au trait la prend.</translation>
     </message>
     <message>
         <source>A box is on offer. Take it.</source>
@@ -419,7 +426,7 @@
     </message>
     <message>
         <source>All nine boxes can be yours: one line takes two at once. Start taking.</source>
-        <translation>Les neuf cases peuvent être à vous : un trait en prend deux d'un coup. Commencez à prendre.</translation>
+        <translation>Les neuf cases peuvent être à vous&#xa0;: un trait en prend deux d&apos;un coup. Commencez à prendre.</translation>
     </message>
     <message>
         <source>2. Safe lines and when they run out</source>
@@ -427,23 +434,23 @@
     </message>
     <message>
         <source>A line is safe when it gives no box a third side: your opponent then gets nothing from it.</source>
-        <translation>Un trait est sûr quand il ne donne de troisième côté à aucune case : votre adversaire n'en tire alors rien.</translation>
+        <translation>Un trait est sûr quand il ne donne de troisième côté à aucune case&#xa0;: votre adversaire n&apos;en tire alors rien.</translation>
     </message>
     <message>
         <source>Early in the game most lines are safe. Each safe line drawn uses up at least one, and often more: once a box has two sides drawn, its other two sides are no longer safe. Sooner or later none is left: then whoever must move has to give boxes away.</source>
-        <translation>En début de partie, la plupart des traits sont sûrs. Chaque trait sûr tracé en consomme au moins un, souvent plus : dès qu'une case a deux côtés tracés, ses deux autres côtés ne sont plus sûrs. Tôt ou tard, il n'en reste aucun : celui qui doit jouer doit alors donner des cases.</translation>
+        <translation>En début de partie, la plupart des traits sont sûrs. Chaque trait sûr tracé en consomme au moins un, souvent plus&#xa0;: dès qu&apos;une case a deux côtés tracés, ses deux autres côtés ne sont plus sûrs. Tôt ou tard, il n&apos;en reste aucun&#xa0;: celui qui doit jouer doit alors donner des cases.</translation>
     </message>
     <message>
         <source>Until then, play a safe line rather than one that hands boxes over.</source>
-        <translation>D'ici là, jouez un trait sûr plutôt qu'un trait qui livre des cases.</translation>
+        <translation>D&apos;ici là, jouez un trait sûr plutôt qu&apos;un trait qui livre des cases.</translation>
     </message>
     <message>
         <source>The top-left box has two sides drawn: the two lines beside it would give it a third, so they are not safe.</source>
-        <translation>La case en haut à gauche a deux côtés tracés : les deux traits voisins lui en donneraient un troisième, ils ne sont donc pas sûrs.</translation>
+        <translation>La case en haut à gauche a deux côtés tracés&#xa0;: les deux traits voisins lui en donneraient un troisième, ils ne sont donc pas sûrs.</translation>
     </message>
     <message>
         <source>Eight lines are safe here, but after any one of them only five or three are left.</source>
-        <translation>Ici, huit traits sont sûrs, mais après n'importe lequel d'entre eux il n'en reste que cinq ou trois.</translation>
+        <translation>Ici, huit traits sont sûrs, mais après n&apos;importe lequel d&apos;entre eux il n&apos;en reste que cinq ou trois.</translation>
     </message>
     <message>
         <source>Several lines are safe, but only one keeps the best result. Find it.</source>
@@ -451,7 +458,7 @@
     </message>
     <message>
         <source>Every free line is safe, but some keep a better result than others. Draw the safe line that keeps the best result.</source>
-        <translation>Tous les traits libres sont sûrs, mais certains gardent un meilleur résultat que d'autres. Tracez le trait sûr qui garde le meilleur résultat.</translation>
+        <translation>Tous les traits libres sont sûrs, mais certains gardent un meilleur résultat que d&apos;autres. Tracez le trait sûr qui garde le meilleur résultat.</translation>
     </message>
     <message>
         <source>Some lines are no longer safe. Draw the safe line that keeps the best result.</source>
@@ -463,27 +470,27 @@
     </message>
     <message>
         <source>When no safe line is left, every line gives something away. The boxes fall into strings: chains, where each box leads to the next, and loops, chains that close on themselves.</source>
-        <translation>Quand il ne reste aucun trait sûr, chaque trait donne quelque chose. Les cases forment des séries : des chaînes, où chaque case mène à la suivante, et des boucles, des chaînes qui se referment sur elles-mêmes.</translation>
+        <translation>Quand il ne reste aucun trait sûr, chaque trait donne quelque chose. Les cases forment des séries&#xa0;: des chaînes, où chaque case mène à la suivante, et des boucles, des chaînes qui se referment sur elles-mêmes.</translation>
     </message>
     <message>
         <source>Drawing a line inside a string offers the whole string: your opponent takes every box of it in a row. When you must give, the smallest string is usually the cheapest to give, but not always.</source>
-        <translation>Tracer un trait dans une série offre toute la série : votre adversaire en prend toutes les cases d'affilée. Quand vous devez donner, la plus petite série est en général la moins chère, mais pas toujours.</translation>
+        <translation>Tracer un trait dans une série offre toute la série&#xa0;: votre adversaire en prend toutes les cases d&apos;affilée. Quand vous devez donner, la plus petite série est en général la moins chère, mais pas toujours.</translation>
     </message>
     <message>
         <source>Give two boxes by drawing the line between them, not at an end: your opponent then cannot decline them and must take both and open the next string for you. A loop costs its taker more to keep control of (four boxes, not two), so a small loop often goes before a chain.</source>
-        <translation>Donnez deux cases en traçant le trait qui les sépare, pas par un bout : votre adversaire ne peut alors pas les refuser, il doit prendre les deux et vous ouvrir la série suivante. Garder le contrôle d'une boucle coûte plus cher à celui qui la prend (quatre cases, pas deux) : une petite boucle passe donc souvent avant une chaîne.</translation>
+        <translation>Donnez deux cases en traçant le trait qui les sépare, pas par un bout&#xa0;: votre adversaire ne peut alors pas les refuser, il doit prendre les deux et vous ouvrir la série suivante. Garder le contrôle d&apos;une boucle coûte plus cher à celui qui la prend (quatre cases, pas deux)&#xa0;: une petite boucle passe donc souvent avant une chaîne.</translation>
     </message>
     <message>
         <source>No safe line: a chain of two at the top left, a chain of seven around it.</source>
-        <translation>Aucun trait sûr : une chaîne de deux en haut à gauche, une chaîne de sept autour.</translation>
+        <translation>Aucun trait sûr&#xa0;: une chaîne de deux en haut à gauche, une chaîne de sept autour.</translation>
     </message>
     <message>
         <source>A loop of four and a chain of three: open the loop and you get 3 of the 7 boxes; open the smaller chain and you get only 2.</source>
-        <translation>Une boucle de quatre et une chaîne de trois : ouvrez la boucle et vous obtenez 3 des 7 cases ; ouvrez la petite chaîne et vous n'en avez que 2.</translation>
+        <translation>Une boucle de quatre et une chaîne de trois&#xa0;: ouvrez la boucle et vous obtenez 3 des 7 cases&#xa0;; ouvrez la petite chaîne et vous n&apos;en avez que 2.</translation>
     </message>
     <message>
         <source>Every line gives boxes away. Give the two, so that they cannot be declined.</source>
-        <translation>Chaque trait donne des cases. Donnez les deux, de façon qu'on ne puisse pas les refuser.</translation>
+        <translation>Chaque trait donne des cases. Donnez les deux, de façon qu&apos;on ne puisse pas les refuser.</translation>
     </message>
     <message>
         <source>A single box in the corner and a chain of eight. Give away as little as you can.</source>
@@ -499,11 +506,11 @@
     </message>
     <message>
         <source>Taking every box of a chain means you must then open the next one. Often it is better to take all but the last two and then draw the line at the far end of the chain: your opponent takes those two and must open the next chain for you.</source>
-        <translation>Prendre toutes les cases d'une chaîne vous oblige ensuite à ouvrir la suivante. Il vaut souvent mieux tout prendre sauf les deux dernières, puis tracer le trait au bout de la chaîne : votre adversaire prend ces deux-là et doit vous ouvrir la chaîne suivante.</translation>
+        <translation>Prendre toutes les cases d&apos;une chaîne vous oblige ensuite à ouvrir la suivante. Il vaut souvent mieux tout prendre sauf les deux dernières, puis tracer le trait au bout de la chaîne&#xa0;: votre adversaire prend ces deux-là et doit vous ouvrir la chaîne suivante.</translation>
     </message>
     <message>
         <source>This is the double-dealing move. It costs two boxes, but it keeps control: you decide who opens each of the long chains that are left.</source>
-        <translation>C'est le coup du double abandon. Il coûte deux cases, mais il garde le contrôle : c'est vous qui décidez qui ouvre chacune des longues chaînes restantes.</translation>
+        <translation>C&apos;est le coup du double abandon. Il coûte deux cases, mais il garde le contrôle&#xa0;: c&apos;est vous qui décidez qui ouvre chacune des longues chaînes restantes.</translation>
     </message>
     <message>
         <source>A loop is declined the same way with its last four boxes.</source>
@@ -511,11 +518,11 @@
     </message>
     <message>
         <source>Two boxes of the top chain are left; a chain of six waits below.</source>
-        <translation>Il reste deux cases de la chaîne du haut ; une chaîne de six attend en dessous.</translation>
+        <translation>Il reste deux cases de la chaîne du haut&#xa0;; une chaîne de six attend en dessous.</translation>
     </message>
     <message>
         <source>Keep control: decline the last two boxes.</source>
-        <translation>Gardez le contrôle : refusez les deux dernières cases.</translation>
+        <translation>Gardez le contrôle&#xa0;: refusez les deux dernières cases.</translation>
     </message>
     <message>
         <source>Your opponent opened a chain of three. Take one, then decline the last two.</source>
@@ -523,7 +530,7 @@
     </message>
     <message>
         <source>Your opponent opened the loop of four; a chain of five is left. Keep control: decline all four.</source>
-        <translation>Votre adversaire a ouvert la boucle de quatre ; il reste une chaîne de cinq. Gardez le contrôle : refusez les quatre.</translation>
+        <translation>Votre adversaire a ouvert la boucle de quatre&#xa0;; il reste une chaîne de cinq. Gardez le contrôle&#xa0;: refusez les quatre.</translation>
     </message>
     <message>
         <source>5. The long-chain rule</source>
@@ -531,15 +538,15 @@
     </message>
     <message>
         <source>A chain of three or more boxes is long. The player who must move when only long chains are left loses them: whichever one they open, the other player keeps control by declining and takes the larger share.</source>
-        <translation>Une chaîne de trois cases ou plus est longue. Le joueur qui doit jouer quand il ne reste que des longues chaînes les perd : quelle que soit celle qu'il ouvre, l'autre garde le contrôle en refusant et prend la plus grande part.</translation>
+        <translation>Une chaîne de trois cases ou plus est longue. Le joueur qui doit jouer quand il ne reste que des longues chaînes les perd&#xa0;: quelle que soit celle qu&apos;il ouvre, l&apos;autre garde le contrôle en refusant et prend la plus grande part.</translation>
     </message>
     <message>
         <source>So count. On a board with an even number of dots in all (4 x 4, 6 x 6), the first player wants an even number of long chains and the second player an odd number; on a board with an odd number of dots (3 x 3, 5 x 5) the first player wants an odd number and the second an even one. Loops do not count.</source>
-        <translation>Alors comptez. Sur une grille au nombre total de points pair (4 x 4, 6 x 6), le premier joueur veut un nombre pair de longues chaînes et le second un nombre impair ; sur une grille au nombre de points impair (3 x 3, 5 x 5), le premier veut un nombre impair et le second un nombre pair. Les boucles ne comptent pas.</translation>
+        <translation>Alors comptez. Sur une grille au nombre total de points pair (4 x 4, 6 x 6), le premier joueur veut un nombre pair de longues chaînes et le second un nombre impair&#xa0;; sur une grille au nombre de points impair (3 x 3, 5 x 5), le premier veut un nombre impair et le second un nombre pair. Les boucles ne comptent pas.</translation>
     </message>
     <message>
         <source>Each double-cross (a line that takes two boxes at once, as after a decline) changes whose count it is, as if the count had one chain more. While safe lines are left, play the one that leaves the number of long chains in your favour.</source>
-        <translation>Chaque double prise (un trait qui prend deux cases d'un coup, comme après un refus) change à qui profite le compte, comme s'il y avait une chaîne de plus. Tant qu'il reste des traits sûrs, jouez celui qui laisse le nombre de longues chaînes en votre faveur.</translation>
+        <translation>Chaque double prise (un trait qui prend deux cases d&apos;un coup, comme après un refus) change à qui profite le compte, comme s&apos;il y avait une chaîne de plus. Tant qu&apos;il reste des traits sûrs, jouez celui qui laisse le nombre de longues chaînes en votre faveur.</translation>
     </message>
     <message>
         <source>Safe lines are left. Pick the one that makes the chain count yours.</source>
@@ -551,7 +558,7 @@
     </message>
     <message>
         <source>Which safe line wins the count?</source>
-        <translation>Quel trait sûr gagne le compte ?</translation>
+        <translation>Quel trait sûr gagne le compte&#xa0;?</translation>
     </message>
     <message>
         <source>6. Sacrificing boxes early</source>
@@ -559,15 +566,15 @@
     </message>
     <message>
         <source>Sometimes the count of long chains is wrong for you and no safe line can fix it: whichever safe line you draw, best play leaves you to open the first long chain. Then give a box or two away on purpose, early: the sacrifice changes whose turn it is when the safe lines run out.</source>
-        <translation>Parfois, le compte des longues chaînes vous est défavorable et aucun trait sûr n'y remédie : quel que soit le trait sûr tracé, le meilleur jeu vous laisse ouvrir la première longue chaîne. Donnez alors exprès une ou deux cases, tôt : le sacrifice change à qui c'est le tour quand les traits sûrs s'épuisent.</translation>
+        <translation>Parfois, le compte des longues chaînes vous est défavorable et aucun trait sûr n&apos;y remédie&#xa0;: quel que soit le trait sûr tracé, le meilleur jeu vous laisse ouvrir la première longue chaîne. Donnez alors exprès une ou deux cases, tôt&#xa0;: le sacrifice change à qui c&apos;est le tour quand les traits sûrs s&apos;épuisent.</translation>
     </message>
     <message>
         <source>A sacrifice of one or two boxes is cheap beside a long chain handed over later. A well placed sacrifice can also cut a long chain in two or stop one from forming.</source>
-        <translation>Un sacrifice d'une ou deux cases coûte peu à côté d'une longue chaîne livrée plus tard. Un sacrifice bien placé peut aussi couper une longue chaîne en deux ou l'empêcher de se former.</translation>
+        <translation>Un sacrifice d&apos;une ou deux cases coûte peu à côté d&apos;une longue chaîne livrée plus tard. Un sacrifice bien placé peut aussi couper une longue chaîne en deux ou l&apos;empêcher de se former.</translation>
     </message>
     <message>
         <source>From a real game: six safe lines are left and every one of them loses; giving two boxes wins.</source>
-        <translation>Tiré d'une vraie partie : il reste six traits sûrs et chacun perd ; donner deux cases gagne.</translation>
+        <translation>Tiré d&apos;une vraie partie&#xa0;: il reste six traits sûrs et chacun perd&#xa0;; donner deux cases gagne.</translation>
     </message>
     <message>
         <source>Every safe line loses here. Find the sacrifice that wins.</source>
@@ -587,31 +594,31 @@
     </message>
     <message>
         <source>Loops cost more to keep control of: declining a loop gives away four boxes, not two. With several loops and short chains left, keeping control may cost more than it wins.</source>
-        <translation>Garder le contrôle d'une boucle coûte plus cher : refuser une boucle donne quatre cases, pas deux. Avec plusieurs boucles et des chaînes courtes, garder le contrôle peut coûter plus qu'il ne rapporte.</translation>
+        <translation>Garder le contrôle d&apos;une boucle coûte plus cher&#xa0;: refuser une boucle donne quatre cases, pas deux. Avec plusieurs boucles et des chaînes courtes, garder le contrôle peut coûter plus qu&apos;il ne rapporte.</translation>
     </message>
     <message>
         <source>When you must give, compare what each string costs you: your opponent keeps control of a loop only by giving back four, of a chain by giving back two, so a loop often goes first; but a short chain can cost less than a big loop.</source>
-        <translation>Quand vous devez donner, comparez ce que chaque série vous coûte : votre adversaire ne garde le contrôle d'une boucle qu'en rendant quatre cases, d'une chaîne en en rendant deux ; une boucle passe donc souvent en premier, mais une chaîne courte peut coûter moins qu'une grande boucle.</translation>
+        <translation>Quand vous devez donner, comparez ce que chaque série vous coûte&#xa0;: votre adversaire ne garde le contrôle d&apos;une boucle qu&apos;en rendant quatre cases, d&apos;une chaîne en en rendant deux&#xa0;; une boucle passe donc souvent en premier, mais une chaîne courte peut coûter moins qu&apos;une grande boucle.</translation>
     </message>
     <message>
         <source>When boxes are offered to you, decline only when control of what is left is worth more than the two (or four) you give; otherwise take everything. The exact judge counts it all for you; try to see why its best line is best.</source>
-        <translation>Quand on vous offre des cases, ne refusez que si le contrôle de ce qui reste vaut plus que les deux (ou quatre) que vous donnez ; sinon, prenez tout. Le juge exact fait tous les comptes pour vous ; essayez de voir pourquoi son meilleur trait est le meilleur.</translation>
+        <translation>Quand on vous offre des cases, ne refusez que si le contrôle de ce qui reste vaut plus que les deux (ou quatre) que vous donnez&#xa0;; sinon, prenez tout. Le juge exact fait tous les comptes pour vous&#xa0;; essayez de voir pourquoi son meilleur trait est le meilleur.</translation>
     </message>
     <message>
         <source>From a real game: no safe line is left; a loop of four, a chain of nine and a chain of three remain.</source>
-        <translation>Tiré d'une vraie partie : il ne reste aucun trait sûr ; restent une boucle de quatre, une chaîne de neuf et une chaîne de trois.</translation>
+        <translation>Tiré d&apos;une vraie partie&#xa0;: il ne reste aucun trait sûr&#xa0;; restent une boucle de quatre, une chaîne de neuf et une chaîne de trois.</translation>
     </message>
     <message>
         <source>A loop of four and a chain of twelve, and you must give. Which do you open?</source>
-        <translation>Une boucle de quatre et une chaîne de douze, et vous devez donner. Laquelle ouvrez-vous ?</translation>
+        <translation>Une boucle de quatre et une chaîne de douze, et vous devez donner. Laquelle ouvrez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>Your opponent opened the loop of four; chains of nine and three are left. Keep control, or take the four?</source>
-        <translation>Votre adversaire a ouvert la boucle de quatre ; il reste des chaînes de neuf et de trois. Garder le contrôle, ou prendre les quatre ?</translation>
+        <translation>Votre adversaire a ouvert la boucle de quatre&#xa0;; il reste des chaînes de neuf et de trois. Garder le contrôle, ou prendre les quatre&#xa0;?</translation>
     </message>
     <message>
         <source>Your opponent opened the loop of four; chains of eight, three and one are left. Keep control, or take the four?</source>
-        <translation>Votre adversaire a ouvert la boucle de quatre ; il reste des chaînes de huit, trois et une. Garder le contrôle, ou prendre les quatre ?</translation>
+        <translation>Votre adversaire a ouvert la boucle de quatre&#xa0;; il reste des chaînes de huit, trois et une. Garder le contrôle, ou prendre les quatre&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -622,7 +629,7 @@
     </message>
     <message>
         <source>%1 is the winner!</source>
-        <translation>%1 a gagné !</translation>
+        <translation>%1 a gagné&#xa0;!</translation>
     </message>
     <message>
         <source>Game Aborted</source>
@@ -630,17 +637,17 @@
     </message>
     <message>
         <source>Only the host can start a network game.</source>
-        <translation>Seul l'hôte peut lancer une partie en réseau.</translation>
+        <translation>Seul l&apos;hôte peut lancer une partie en réseau.</translation>
     </message>
     <message>
         <source>No opponent is connected.</source>
-        <translation>Aucun adversaire n'est connecté.</translation>
+        <translation>Aucun adversaire n&apos;est connecté.</translation>
     </message>
 </context>
 <context>
     <name>Moves</name>
     <message>
-        <source>%1's Turn</source>
+        <source>%1&apos;s Turn</source>
         <translation>Au tour de %1</translation>
     </message>
     <message>
@@ -676,7 +683,7 @@
     </message>
     <message>
         <source>the host did not answer</source>
-        <translation>l'hôte n'a pas répondu</translation>
+        <translation>l&apos;hôte n&apos;a pas répondu</translation>
     </message>
 </context>
 <context>
@@ -703,11 +710,11 @@
     </message>
     <message>
         <source>No keyring runs: the password is asked each time</source>
-        <translation>Aucun trousseau actif : le mot de passe est demandé à chaque fois</translation>
+        <translation>Aucun trousseau actif&#xa0;: le mot de passe est demandé à chaque fois</translation>
     </message>
     <message>
         <source>The address must be name@server.</source>
-        <translation>L'adresse doit être de la forme nom@serveur.</translation>
+        <translation>L&apos;adresse doit être de la forme nom@serveur.</translation>
     </message>
     <message>
         <source>Signing in...</source>
@@ -719,7 +726,7 @@
     </message>
     <message>
         <source>Finish the network game first.</source>
-        <translation>Terminez d'abord la partie en réseau.</translation>
+        <translation>Terminez d&apos;abord la partie en réseau.</translation>
     </message>
     <message>
         <source>Waiting for %1 to answer...</source>
@@ -731,7 +738,7 @@
     </message>
     <message>
         <source>%1 is blocked: their invitations and chat are ignored.</source>
-        <translation>%1 est bloqué : ses invitations et ses messages sont ignorés.</translation>
+        <translation>%1 est bloqué&#xa0;: ses invitations et ses messages sont ignorés.</translation>
     </message>
     <message>
         <source>The account was created.</source>
@@ -739,7 +746,7 @@
     </message>
     <message>
         <source>Could not create the account: %1.</source>
-        <translation>Impossible de créer le compte : %1.</translation>
+        <translation>Impossible de créer le compte&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Signed out.</source>
@@ -747,15 +754,15 @@
     </message>
     <message>
         <source>The invitation was cancelled.</source>
-        <translation>L'invitation a été annulée.</translation>
+        <translation>L&apos;invitation a été annulée.</translation>
     </message>
     <message>
         <source>Declined: finish the network game first.</source>
-        <translation>Refusée : terminez d'abord la partie en réseau.</translation>
+        <translation>Refusée&#xa0;: terminez d&apos;abord la partie en réseau.</translation>
     </message>
     <message>
         <source>The invitation was declined.</source>
-        <translation>L'invitation a été refusée.</translation>
+        <translation>L&apos;invitation a été refusée.</translation>
     </message>
     <message>
         <source>Signed in as %1</source>
@@ -767,11 +774,11 @@
     </message>
     <message>
         <source>Could not sign in: %1.</source>
-        <translation>Connexion impossible : %1.</translation>
+        <translation>Connexion impossible&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The connection to the server was lost: %1.</source>
-        <translation>La connexion au serveur a été perdue : %1.</translation>
+        <translation>La connexion au serveur a été perdue&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Playing with %1.</source>
@@ -786,15 +793,15 @@
     <name>OnlineChannel</name>
     <message>
         <source>You are not signed in.</source>
-        <translation>Vous n'êtes pas connecté.</translation>
+        <translation>Vous n&apos;êtes pas connecté.</translation>
     </message>
     <message>
         <source>Finish the current invitation or game first.</source>
-        <translation>Terminez d'abord l'invitation ou la partie en cours.</translation>
+        <translation>Terminez d&apos;abord l&apos;invitation ou la partie en cours.</translation>
     </message>
     <message>
         <source>The address must be name@server.</source>
-        <translation>L'adresse doit être de la forme nom@serveur.</translation>
+        <translation>L&apos;adresse doit être de la forme nom@serveur.</translation>
     </message>
     <message>
         <source>The board must be 6, 8, 10 or 12 dots a side.</source>
@@ -802,11 +809,11 @@
     </message>
     <message>
         <source>%1 declined the invitation.</source>
-        <translation>%1 a refusé l'invitation.</translation>
+        <translation>%1 a refusé l&apos;invitation.</translation>
     </message>
     <message>
         <source>%1 cancelled the invitation.</source>
-        <translation>%1 a annulé l'invitation.</translation>
+        <translation>%1 a annulé l&apos;invitation.</translation>
     </message>
     <message>
         <source>%1 left the game.</source>
@@ -814,23 +821,23 @@
     </message>
     <message>
         <source>%1 sent too much; the game ended.</source>
-        <translation>%1 a envoyé trop de données ; la partie est terminée.</translation>
+        <translation>%1 a envoyé trop de données&#xa0;; la partie est terminée.</translation>
     </message>
     <message>
         <source>%1 went offline.</source>
-        <translation>%1 s'est déconnecté.</translation>
+        <translation>%1 s&apos;est déconnecté.</translation>
     </message>
     <message>
         <source>The connection to the server was lost: %1.</source>
-        <translation>La connexion au serveur a été perdue : %1.</translation>
+        <translation>La connexion au serveur a été perdue&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1 did not answer within 60 seconds.</source>
-        <translation>%1 n'a pas répondu dans les 60 secondes.</translation>
+        <translation>%1 n&apos;a pas répondu dans les 60 secondes.</translation>
     </message>
     <message>
         <source>The invitation from %1 timed out.</source>
-        <translation>L'invitation de %1 a expiré.</translation>
+        <translation>L&apos;invitation de %1 a expiré.</translation>
     </message>
 </context>
 <context>
@@ -841,14 +848,14 @@
     </message>
     <message>
         <source>You are not currently online.</source>
-        <translation>Vous n'êtes pas connecté actuellement.</translation>
+        <translation>Vous n&apos;êtes pas connecté actuellement.</translation>
     </message>
 </context>
 <context>
     <name>Ratings</name>
     <message>
         <source>The ratings file %1 could not be read, so it was set aside as %2. Ratings start afresh; the Hall of Records is not affected.</source>
-        <translation>Le fichier des classements %1 n'a pas pu être lu ; il a été mis de côté sous le nom %2. Les classements repartent de zéro ; le palmarès n'est pas touché.</translation>
+        <translation>Le fichier des classements %1 n&apos;a pas pu être lu&#xa0;; il a été mis de côté sous le nom %2. Les classements repartent de zéro&#xa0;; le palmarès n&apos;est pas touché.</translation>
     </message>
     <message>
         <source>Ratings</source>
@@ -856,11 +863,11 @@
     </message>
     <message>
         <source>The ratings file %1 could not be read or set aside. Ratings are not kept until it is moved away; the Hall of Records is not affected.</source>
-        <translation>Le fichier des classements %1 n'a pu être ni lu ni mis de côté. Aucun classement n'est tenu tant qu'il n'est pas déplacé ; le palmarès n'est pas touché.</translation>
+        <translation>Le fichier des classements %1 n&apos;a pu être ni lu ni mis de côté. Aucun classement n&apos;est tenu tant qu&apos;il n&apos;est pas déplacé&#xa0;; le palmarès n&apos;est pas touché.</translation>
     </message>
     <message>
-        <source>%1's rating against the computer's levels (Standard is 1000); Game &gt; Computer &gt; Ratings lists every player's</source>
-        <translation>Classement de %1 face aux niveaux de l'ordinateur (Standard vaut 1000) ; Jeu &gt; Ordinateur &gt; Classements montre ceux de tous les joueurs</translation>
+        <source>%1&apos;s rating against the computer&apos;s levels (Standard is 1000); Game &gt; Computer &gt; Ratings lists every player&apos;s</source>
+        <translation>Classement de %1 face aux niveaux de l&apos;ordinateur (Standard vaut 1000)&#xa0;; Jeu &gt; Ordinateur &gt; Classements montre ceux de tous les joueurs</translation>
     </message>
     <message>
         <source>Rating %1 (%2), provisional</source>
@@ -880,7 +887,7 @@
     </message>
     <message>
         <source>Your rating could not be saved in %1.</source>
-        <translation>Votre classement n'a pas pu être enregistré dans %1.</translation>
+        <translation>Votre classement n&apos;a pas pu être enregistré dans %1.</translation>
     </message>
 </context>
 <context>
@@ -889,14 +896,14 @@
         <source>The game file cannot be opened:
 %1
 %2</source>
-        <translation>Impossible d'ouvrir le fichier de partie :
+        <translation>Impossible d&apos;ouvrir le fichier de partie&#xa0;:
 %1
 %2</translation>
     </message>
     <message>
         <source>The game could not be saved as:
 %1</source>
-        <translation>Impossible d'enregistrer la partie sous :
+        <translation>Impossible d&apos;enregistrer la partie sous&#xa0;:
 %1</translation>
     </message>
 </context>
@@ -904,18 +911,18 @@
     <name>RouterPort</name>
     <message>
         <source>Join my Tessary game: address %1, port %2</source>
-        <translation>Rejoins ma partie Tessary : adresse %1, port %2</translation>
+        <translation>Rejoins ma partie Tessary&#xa0;: adresse %1, port %2</translation>
     </message>
 </context>
 <context>
     <name>XmppClient</name>
     <message>
         <source>the account signed in somewhere else</source>
-        <translation>le compte s'est connecté ailleurs</translation>
+        <translation>le compte s&apos;est connecté ailleurs</translation>
     </message>
     <message>
         <source>the server refused the address or the password</source>
-        <translation>le serveur a refusé l'adresse ou le mot de passe</translation>
+        <translation>le serveur a refusé l&apos;adresse ou le mot de passe</translation>
     </message>
     <message>
         <source>the server does not serve this address</source>
@@ -923,7 +930,7 @@
     </message>
     <message>
         <source>the server is shutting down</source>
-        <translation>le serveur s'arrête</translation>
+        <translation>le serveur s&apos;arrête</translation>
     </message>
     <message>
         <source>the server refused us for its policy</source>
@@ -943,7 +950,7 @@
     </message>
     <message>
         <source>it is not signed by an authority this computer trusts</source>
-        <translation>il n'est signé par aucune autorité à laquelle cet ordinateur fait confiance</translation>
+        <translation>il n&apos;est signé par aucune autorité à laquelle cet ordinateur fait confiance</translation>
     </message>
     <message>
         <source>it has expired</source>
@@ -951,7 +958,7 @@
     </message>
     <message>
         <source>it is not valid yet</source>
-        <translation>il n'est pas encore valide</translation>
+        <translation>il n&apos;est pas encore valide</translation>
     </message>
     <message>
         <source>it has been revoked</source>
@@ -959,15 +966,15 @@
     </message>
     <message>
         <source>it could not be verified (%1)</source>
-        <translation>il n'a pas pu être vérifié (%1)</translation>
+        <translation>il n&apos;a pas pu être vérifié (%1)</translation>
     </message>
     <message>
         <source>the server closed the connection</source>
         <translation>le serveur a fermé la connexion</translation>
     </message>
     <message>
-        <source>the server's certificate was refused: %1</source>
-        <translation>le certificat du serveur a été refusé : %1</translation>
+        <source>the server&apos;s certificate was refused: %1</source>
+        <translation>le certificat du serveur a été refusé&#xa0;: %1</translation>
     </message>
     <message>
         <source>the secure connection failed (%1)</source>
@@ -995,19 +1002,19 @@
     </message>
     <message>
         <source>the server did not accept the name or the password</source>
-        <translation>le serveur n'a pas accepté le nom ou le mot de passe</translation>
+        <translation>le serveur n&apos;a pas accepté le nom ou le mot de passe</translation>
     </message>
     <message>
         <source>the server asks to wait before another account is made</source>
-        <translation>le serveur demande d'attendre avant de créer un autre compte</translation>
+        <translation>le serveur demande d&apos;attendre avant de créer un autre compte</translation>
     </message>
     <message>
         <source>the server does not allow new accounts here</source>
-        <translation>le serveur n'autorise pas de nouveaux comptes ici</translation>
+        <translation>le serveur n&apos;autorise pas de nouveaux comptes ici</translation>
     </message>
     <message>
         <source>it could not be verified</source>
-        <translation>il n'a pas pu être vérifié</translation>
+        <translation>il n&apos;a pas pu être vérifié</translation>
     </message>
     <message>
         <source>the server could not be reached</source>
@@ -1015,7 +1022,7 @@
     </message>
     <message>
         <source>the address must be name@server</source>
-        <translation>l'adresse doit être de la forme nom@serveur</translation>
+        <translation>l&apos;adresse doit être de la forme nom@serveur</translation>
     </message>
     <message>
         <source>the server stopped answering</source>
@@ -1034,7 +1041,7 @@
     </message>
     <message>
         <source>We fell in love with this game on squared paper at school: noughts and crosses without the draws. Read the source and change it!</source>
-        <translation>Nous sommes tombés amoureux de ce jeu sur du papier quadrillé, à l'école : un morpion sans match nul. Lisez le code source et modifiez-le !</translation>
+        <translation>Nous sommes tombés amoureux de ce jeu sur du papier quadrillé, à l&apos;école&#xa0;: un morpion sans match nul. Lisez le code source et modifiez-le&#xa0;!</translation>
     </message>
     <message>
         <source>Tessary is free software by the Tessary developers. Share it, study it, improve it.</source>
@@ -1050,7 +1057,7 @@
     </message>
     <message>
         <source>Dedicated to the following people:</source>
-        <translation>Dédié à :</translation>
+        <translation>Dédié à&#xa0;:</translation>
     </message>
     <message>
         <source>Everyone who ever drew dots on squared paper in the back of a classroom,</source>
@@ -1070,7 +1077,7 @@
     </message>
     <message>
         <source>and you, for reading all the way down here.</source>
-        <translation>et vous, qui avez lu jusqu'ici.</translation>
+        <translation>et vous, qui avez lu jusqu&apos;ici.</translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>
@@ -1084,8 +1091,8 @@
         <translation>Entrez le nom du joueur %1</translation>
     </message>
     <message>
-        <source>Player %1's Name:</source>
-        <translation>Nom du joueur %1 :</translation>
+        <source>Player %1&apos;s Name:</source>
+        <translation>Nom du joueur %1&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1142,15 +1149,18 @@
     </message>
     <message>
         <source>&lt;h2&gt;Puzzles&lt;/h2&gt;&lt;p&gt;Positions cut from real games, where the line that looks natural loses at least two boxes. Find a best line for the player to move: every line that keeps the best result counts.&lt;/p&gt;&lt;p&gt;Puzzles come near your puzzle rating, which rises when you solve one at the first try and falls when you do not. Choose a theme to practise one idea.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Problèmes&lt;/h2&gt;&lt;p&gt;Des positions tirées de vraies parties, où le trait qui semble naturel perd au moins deux cases. Trouvez un meilleur trait pour le joueur au trait : tout trait qui garde le meilleur résultat compte.&lt;/p&gt;&lt;p&gt;Les problèmes sont choisis près de votre classement aux problèmes, qui monte quand vous en résolvez un du premier coup et baisse sinon. Choisissez un thème pour travailler une idée.&lt;/p&gt;</translation>
+        <translation>&lt;h2&gt;Problèmes&lt;/h2&gt;&lt;p&gt;Des positions tirées de vraies parties, où le trait qui semble naturel perd au moins deux cases. Trouvez un meilleur trait pour le joueur au trait&#xa0;: tout trait qui garde le meilleur résultat compte.&lt;/p&gt;&lt;p&gt;Les problèmes sont choisis près de votre classement aux problèmes, qui monte quand vous en résolvez un du premier coup et baisse sinon. Choisissez un thème pour travailler une idée.&lt;/p&gt;</translation>
     </message>
     <message numerus="yes">
         <source>&lt;p&gt;Then try the %n exercise(s) on the board: draw a line with the mouse.&lt;/p&gt;</source>
-        <translation><numerusform>&lt;p&gt;Essayez ensuite l'exercice sur la grille : tracez un trait avec la souris.&lt;/p&gt;</numerusform><numerusform>&lt;p&gt;Essayez ensuite les %n exercices sur la grille : tracez un trait avec la souris.&lt;/p&gt;</numerusform></translation>
+        <translation>
+            <numerusform>&lt;p&gt;Essayez ensuite l&apos;exercice sur la grille&#xa0;: tracez un trait avec la souris.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p&gt;Essayez ensuite les %n exercices sur la grille&#xa0;: tracez un trait avec la souris.&lt;/p&gt;</numerusform>
+        </translation>
     </message>
     <message>
         <source>Exercise %1 of %2 (you play %3): %4</source>
-        <translation>Exercice %1 sur %2 (vous jouez %3) : %4</translation>
+        <translation>Exercice %1 sur %2 (vous jouez %3)&#xa0;: %4</translation>
     </message>
     <message>
         <source>Every puzzle of this theme is solved. Choose another theme.</source>
@@ -1158,15 +1168,15 @@
     </message>
     <message>
         <source>Puzzle %1, %2, rating %3 (you play %4): find the best line.</source>
-        <translation>Problème %1, %2, classement %3 (vous jouez %4) : trouvez le meilleur trait.</translation>
+        <translation>Problème %1, %2, classement %3 (vous jouez %4)&#xa0;: trouvez le meilleur trait.</translation>
     </message>
     <message>
         <source>&lt;h2&gt;My Mistakes&lt;/h2&gt;&lt;p&gt;No position is saved yet. In the review window (Game &amp;gt; Review Game), step to a move marked as a mistake and choose &lt;b&gt;Practise This Position&lt;/b&gt;.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Mes erreurs&lt;/h2&gt;&lt;p&gt;Aucune position n'est encore enregistrée. Dans la fenêtre de revue (Jeu &amp;gt; Revoir la partie), allez à un coup marqué comme erreur et choisissez &lt;b&gt;S'entraîner sur cette position&lt;/b&gt;.&lt;/p&gt;</translation>
+        <translation>&lt;h2&gt;Mes erreurs&lt;/h2&gt;&lt;p&gt;Aucune position n&apos;est encore enregistrée. Dans la fenêtre de revue (Jeu &amp;gt; Revoir la partie), allez à un coup marqué comme erreur et choisissez &lt;b&gt;S&apos;entraîner sur cette position&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>From your game %1 (you play %2): find a better line.</source>
-        <translation>Tiré de votre partie %1 (vous jouez %2) : trouvez un meilleur trait.</translation>
+        <translation>Tiré de votre partie %1 (vous jouez %2)&#xa0;: trouvez un meilleur trait.</translation>
     </message>
     <message>
         <source>Your move.</source>
@@ -1174,11 +1184,11 @@
     </message>
     <message>
         <source>Try another line, or Show Me.</source>
-        <translation>Essayez un autre trait, ou « Montrez-moi ».</translation>
+        <translation>Essayez un autre trait, ou «&#xa0;Montrez-moi&#xa0;».</translation>
     </message>
     <message>
         <source>The computer answered with its best line.</source>
-        <translation>L'ordinateur a répondu par son meilleur trait.</translation>
+        <translation>L&apos;ordinateur a répondu par son meilleur trait.</translation>
     </message>
     <message>
         <source>Your move again.</source>
@@ -1186,7 +1196,7 @@
     </message>
     <message>
         <source>Solved!</source>
-        <translation>Résolu !</translation>
+        <translation>Résolu&#xa0;!</translation>
     </message>
     <message>
         <source>Done, though not at the first try.</source>
@@ -1194,11 +1204,11 @@
     </message>
     <message>
         <source>A best line, move by move:</source>
-        <translation>Un meilleur trait, coup par coup :</translation>
+        <translation>Un meilleur trait, coup par coup&#xa0;:</translation>
     </message>
     <message>
         <source>Try Again to play it yourself.</source>
-        <translation>« Réessayer » pour le jouer vous-même.</translation>
+        <translation>«&#xa0;Réessayer&#xa0;» pour le jouer vous-même.</translation>
     </message>
     <message>
         <source>Draw %1.</source>
@@ -1210,7 +1220,7 @@
     </message>
     <message>
         <source>The progress file could not be written.</source>
-        <translation>Le fichier de progression n'a pas pu être écrit.</translation>
+        <translation>Le fichier de progression n&apos;a pas pu être écrit.</translation>
     </message>
 </context>
 <context>
@@ -1233,7 +1243,7 @@
     </message>
     <message>
         <source>Copy &amp;Invitation</source>
-        <translation>Copier l'in&amp;vitation</translation>
+        <translation>Copier l&apos;in&amp;vitation</translation>
     </message>
     <message>
         <source>&amp;New</source>
@@ -1301,7 +1311,7 @@
     </message>
     <message>
         <source>&amp;Search For Help On...</source>
-        <translation>&amp;Rechercher dans l'aide...</translation>
+        <translation>&amp;Rechercher dans l&apos;aide...</translation>
     </message>
     <message>
         <source>&amp;Learn to Play...</source>
@@ -1324,19 +1334,19 @@
         <translation>Zone de jeu</translation>
     </message>
     <message>
-        <source>First player's name</source>
+        <source>First player&apos;s name</source>
         <translation>Nom du premier joueur</translation>
     </message>
     <message>
-        <source>Second player's name</source>
+        <source>Second player&apos;s name</source>
         <translation>Nom du second joueur</translation>
     </message>
     <message>
-        <source>First player's score</source>
+        <source>First player&apos;s score</source>
         <translation>Score du premier joueur</translation>
     </message>
     <message>
-        <source>Second player's score</source>
+        <source>Second player&apos;s score</source>
         <translation>Score du second joueur</translation>
     </message>
     <message>
@@ -1357,7 +1367,7 @@
     </message>
     <message>
         <source>Lan&amp;guage</source>
-        <translation>Langue d'a&amp;ffichage</translation>
+        <translation>Langue d&apos;a&amp;ffichage</translation>
     </message>
     <message>
         <source>&amp;System Default</source>
@@ -1376,11 +1386,11 @@
     </message>
     <message>
         <source>&amp;Address:</source>
-        <translation>&amp;Adresse :</translation>
+        <translation>&amp;Adresse&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation>&amp;Mot de passe :</translation>
+        <translation>&amp;Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Remember the password in the keyring</source>
@@ -1388,15 +1398,15 @@
     </message>
     <message>
         <source>&amp;Lobby room:</source>
-        <translation>&amp;Salon :</translation>
+        <translation>&amp;Salon&#xa0;:</translation>
     </message>
     <message>
-        <source>the address's server</source>
-        <translation>le serveur de l'adresse</translation>
+        <source>the address&apos;s server</source>
+        <translation>le serveur de l&apos;adresse</translation>
     </message>
     <message>
         <source>Connect &amp;to:</source>
-        <translation>Serveur de &amp;connexion :</translation>
+        <translation>Serveur de &amp;connexion&#xa0;:</translation>
     </message>
     <message>
         <source>none</source>
@@ -1404,7 +1414,7 @@
     </message>
     <message>
         <source>Extra trusted &amp;certificates:</source>
-        <translation>C&amp;ertificats de confiance supplémentaires :</translation>
+        <translation>C&amp;ertificats de confiance supplémentaires&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Sign In</source>
@@ -1432,7 +1442,7 @@
     </message>
     <message>
         <source>&amp;Cancel Invitation</source>
-        <translation>&amp;Annuler l'invitation</translation>
+        <translation>&amp;Annuler l&apos;invitation</translation>
     </message>
     <message>
         <source>&amp;Block</source>
@@ -1463,7 +1473,7 @@
     </message>
     <message>
         <source>Two Player Methods:</source>
-        <translation>Modes de jeu :</translation>
+        <translation>Modes de jeu&#xa0;:</translation>
     </message>
     <message>
         <source>Internet Options</source>
@@ -1479,15 +1489,15 @@
     </message>
     <message>
         <source>Your IP Address: 000.000.000.000</source>
-        <translation>Votre adresse IP : 000.000.000.000</translation>
+        <translation>Votre adresse IP&#xa0;: 000.000.000.000</translation>
     </message>
     <message>
         <source>Remote IP Address:</source>
-        <translation>Adresse IP distante :</translation>
+        <translation>Adresse IP distante&#xa0;:</translation>
     </message>
     <message>
         <source>Enter a TCP/IP Port:</source>
-        <translation>Entrez un port TCP/IP :</translation>
+        <translation>Entrez un port TCP/IP&#xa0;:</translation>
     </message>
     <message>
         <source>Open the port on my &amp;router</source>
@@ -1501,24 +1511,36 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Share Mouse on this PC</source>
+        <translation>Souris partagée sur ce PC</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>vs Computer</source>
+        <translation>Contre l&apos;ordinateur</translation>
+    </message>
 </context>
 <context>
     <name>frmRatings</name>
     <message>
-        <source>Players' ratings</source>
+        <source>Players&apos; ratings</source>
         <translation>Classements des joueurs</translation>
     </message>
     <message>
-        <source>The computer's levels</source>
-        <translation>Les niveaux de l'ordinateur</translation>
+        <source>The computer&apos;s levels</source>
+        <translation>Les niveaux de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Ratings</source>
         <translation>Classements</translation>
     </message>
     <message>
-        <source>Each player's rating from their games against the computer. A name is provisional until it has played %1 games.</source>
-        <translation>Le classement de chaque joueur d'après ses parties contre l'ordinateur. Un nom reste provisoire tant qu'il n'a pas joué %1 parties.</translation>
+        <source>Each player&apos;s rating from their games against the computer. A name is provisional until it has played %1 games.</source>
+        <translation>Le classement de chaque joueur d&apos;après ses parties contre l&apos;ordinateur. Un nom reste provisoire tant qu&apos;il n&apos;a pas joué %1 parties.</translation>
     </message>
     <message>
         <source>Player</source>
@@ -1533,8 +1555,8 @@
         <translation>Parties</translation>
     </message>
     <message>
-        <source>The computer's levels on the same scale:</source>
-        <translation>Les niveaux de l'ordinateur sur la même échelle :</translation>
+        <source>The computer&apos;s levels on the same scale:</source>
+        <translation>Les niveaux de l&apos;ordinateur sur la même échelle&#xa0;:</translation>
     </message>
     <message>
         <source>Level</source>
@@ -1584,8 +1606,8 @@
         <translation>Coups</translation>
     </message>
     <message>
-        <source>Player 1's final margin with best play from each move (filled: exact; hollow: estimate; ringed: a mistake, dashed where estimated)</source>
-        <translation>Écart final du joueur 1 avec le meilleur jeu à partir de chaque coup (plein : exact ; creux : estimation ; cerclé : une erreur, en pointillés si estimée)</translation>
+        <source>Player 1&apos;s final margin with best play from each move (filled: exact; hollow: estimate; ringed: a mistake, dashed where estimated)</source>
+        <translation>Écart final du joueur 1 avec le meilleur jeu à partir de chaque coup (plein&#xa0;: exact&#xa0;; creux&#xa0;: estimation&#xa0;; cerclé&#xa0;: une erreur, en pointillés si estimée)</translation>
     </message>
     <message>
         <source>Play on</source>
@@ -1597,23 +1619,26 @@
     </message>
     <message>
         <source>Against the computer</source>
-        <translation>Contre l'ordinateur</translation>
+        <translation>Contre l&apos;ordinateur</translation>
     </message>
     <message>
         <source>&amp;Play On From Here</source>
-        <translation>&amp;Continuer à partir d'ici</translation>
+        <translation>&amp;Continuer à partir d&apos;ici</translation>
     </message>
     <message>
         <source>Practise This Position</source>
-        <translation>S'entraîner sur cette position</translation>
+        <translation>S&apos;entraîner sur cette position</translation>
     </message>
     <message>
         <source>Review: %1 vs %2</source>
-        <translation>Revue : %1 contre %2</translation>
+        <translation>Revue&#xa0;: %1 contre %2</translation>
     </message>
     <message numerus="yes">
         <source>Start (%n lines given)</source>
-        <translation><numerusform>Départ (%n trait imposé)</numerusform><numerusform>Départ (%n traits imposés)</numerusform></translation>
+        <translation>
+            <numerusform>Départ (%n trait imposé)</numerusform>
+            <numerusform>Départ (%n traits imposés)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Start</source>
@@ -1621,11 +1646,14 @@
     </message>
     <message numerus="yes">
         <source>%1. %2: %3, takes %n box(es)</source>
-        <translation><numerusform>%1. %2 : %3, prend %n case</numerusform><numerusform>%1. %2 : %3, prend %n cases</numerusform></translation>
+        <translation>
+            <numerusform>%1. %2&#xa0;: %3, prend %n case</numerusform>
+            <numerusform>%1. %2&#xa0;: %3, prend %n cases</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1. %2: %3</source>
-        <translation>%1. %2 : %3</translation>
+        <translation>%1. %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 (given)</source>
@@ -1667,11 +1695,11 @@
     </message>
     <message>
         <source>Against the computer (Match My Strength)</source>
-        <translation>Contre l'ordinateur (adapté à mon niveau)</translation>
+        <translation>Contre l&apos;ordinateur (adapté à mon niveau)</translation>
     </message>
     <message>
         <source>Against the computer (%1)</source>
-        <translation>Contre l'ordinateur (%1)</translation>
+        <translation>Contre l&apos;ordinateur (%1)</translation>
     </message>
 </context>
 <context>
@@ -1713,19 +1741,19 @@
     </message>
     <message>
         <source>&amp;Type the words to find:</source>
-        <translation>&amp;Tapez les mots à chercher :</translation>
+        <translation>&amp;Tapez les mots à chercher&#xa0;:</translation>
     </message>
     <message>
         <source>Sections that hold &amp;them:</source>
-        <translation>Sections qui les &amp;contiennent :</translation>
+        <translation>Sections qui les &amp;contiennent&#xa0;:</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation>Le fichier n'existe pas.</translation>
+        <translation>Le fichier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>It is not a file.</source>
-        <translation>Ce n'est pas un fichier.</translation>
+        <translation>Ce n&apos;est pas un fichier.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
@@ -1733,7 +1761,7 @@
     </message>
     <message>
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;Tessary could not open its help file:&lt;/p&gt;&lt;p&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;The help file is installed with the game; installing Tessary again should bring it back.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;L'aide n'est pas disponible&lt;/h2&gt;&lt;p&gt;Tessary n'a pas pu ouvrir son fichier d'aide :&lt;/p&gt;&lt;p&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;Le fichier d'aide est installé avec le jeu ; réinstaller Tessary devrait le remettre en place.&lt;/p&gt;</translation>
+        <translation>&lt;h2&gt;L&apos;aide n&apos;est pas disponible&lt;/h2&gt;&lt;p&gt;Tessary n&apos;a pas pu ouvrir son fichier d&apos;aide&#xa0;:&lt;/p&gt;&lt;p&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;Le fichier d&apos;aide est installé avec le jeu&#xa0;; réinstaller Tessary devrait le remettre en place.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

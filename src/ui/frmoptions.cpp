@@ -78,11 +78,11 @@ void frmOptions::BuildControls()
 
     // Index = PlayMode value; "vs Computer" stands first on screen.
     methodGroup_ = new QButtonGroup(this);
-    const char* methods[3] = {"Share Mouse on this PC", "Internet", "vs Computer"};
+    const char* methods[3] = {QT_TR_NOOP("Share Mouse on this PC"), QT_TR_NOOP("Internet"), QT_TR_NOOP("vs Computer")};
     const int methodY[3] = {128, 152, 104};
     const int methodW[3] = {137, 89, 89};
     for (int i = 0; i < 3; ++i) {
-        auto* method = new QRadioButton(QString::fromLatin1(methods[i]), this);
+        auto* method = new QRadioButton(tr(methods[i]), this);
         method->setObjectName(QStringLiteral("TwoPlayerMethod%1").arg(i));
         method->setGeometry(8, methodY[i], methodW[i], 17);
         methodGroup_->addButton(method, i);

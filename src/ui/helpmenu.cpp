@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -56,7 +57,7 @@ void ShowHelp(App& app, const QString& helpFile, HelpPlace place, const QString&
     QWidget* owner = main && modal ? modal : main;
     try {
         if (!main)
-            throw std::runtime_error("The help window cannot open before the main window.");
+            throw std::runtime_error(QT_TRANSLATE_NOOP("HelpMenu", "The help window cannot open before the main window."));
         // One help window; a new one when the file it holds has changed or
         // could not be read, so a help file installed later is found.
         auto* viewer = main->findChild<HelpViewer*>();
@@ -76,7 +77,9 @@ void ShowHelp(App& app, const QString& helpFile, HelpPlace place, const QString&
             if (!anchor.isEmpty() && viewer->Sections()[i].Anchor == anchor)
                 viewer->ShowSection(i);
     } catch (const std::exception& failure) {
-        app.Sys.MessageBox(owner, QString::fromLocal8Bit(failure.what()), QStringLiteral("Tessary"), BoxIcon::None);
+        // Our own failures are marked for translation; any other is told as it is.
+        app.Sys.MessageBox(owner, QCoreApplication::translate("HelpMenu", failure.what()), QStringLiteral("Tessary"),
+                           BoxIcon::None);
     }
 }
 
