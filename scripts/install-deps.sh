@@ -8,6 +8,9 @@ PACKAGES=(
   # build
   build-essential cmake pkg-config ccache
   qt6-base-dev qt6-base-dev-tools
+  # translations: lupdate/lrelease, CMake's qt_add_translations, Qt's own
+  # dialog texts in the shipped languages
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libpulse-dev libsndfile1-dev
   # opening the hosted port on the home router (UPnP IGD, NAT-PMP)
   libminiupnpc-dev libnatpmp-dev
