@@ -24,6 +24,8 @@ PACKAGES=(
   fonts-dejavu-core fonts-liberation2
   # seeing and driving a real window
   xvfb xauth xdotool imagemagick x11-utils
+  # reading the accessible tree from outside, as a screen reader does
+  at-spi2-core python3-pyatspi
   # packaging and desktop integration: validating the desktop entry and the
   # metainfo, checking the manual pages
   desktop-file-utils dpkg-dev file appstream man-db groff-base
