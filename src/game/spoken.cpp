@@ -73,6 +73,11 @@ void UpdateSpokenTexts(App& app)
         return;
     frmMain& window = *app.MainWindow;
     for (int k = 0; k < 2; ++k) {
+        // The labels' names say what they are; their texts go in the
+        // description, which is what a screen reader can read of a label.
+        QLabel* name = window.PlayerNames[static_cast<std::size_t>(k)];
+        if (name->accessibleDescription() != name->text())
+            name->setAccessibleDescription(name->text());
         QLabel* label = window.PlayerScores[static_cast<std::size_t>(k)];
         const QString text = SpokenScore(app, k);
         // Setting it tells assistive technology; an unchanged text is no news.
