@@ -79,7 +79,7 @@ QString ItemName(const SpokenBoard& board, const BoardItem& item)
     const GameState& s = board.Position.State;
     if (item.What == BoardItem::Box) {
         const int owner = board.Position.Owner(item.C, item.R);
-        const QString box = Tr("box %1").arg(DotName(item.C, item.R));
+        const QString box = Tr("box at %1").arg(DotName(item.C, item.R));
         if (!s.BoxOwned(item.C, item.R) || owner < 0)
             return Tr("%1, free").arg(box);
         return Tr("%1, taken by %2").arg(box, PlayerWord(board, owner));
@@ -280,7 +280,9 @@ public:
     void doAction(const QString& name) override
     {
         const std::optional<BoardItem> item = Item();
-        if (name != pressAction() || !item || item->What != BoardItem::Line)
+        // Only an action on offer: a drawn line or another's turn is no
+        // press at all (no "already taken" box for a stale request).
+        if (!item || !actionNames().contains(name))
             return;
         if (auto* board = dynamic_cast<SpeakingBoard*>(board_.data()))
             board->DrawSpokenLine(item->L);
@@ -345,7 +347,9 @@ void InstallBoardAccessibility()
 
 void NotifyBoardChanged(QWidget* board, bool focusGained)
 {
-    if (!board || !QAccessible::isActive())
+    // Cheap enough to do always (a few hundred short texts), and then no
+    // listener that came late misses the board's state.
+    if (!board)
         return;
     if (auto* iface = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board)))
         iface->Notify(focusGained);

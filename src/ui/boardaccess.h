@@ -3,7 +3,7 @@
 // its position, and may draw a line. Its accessible interface then lists
 // every line and then every box as a child with a name a person
 // understands ("line from dot (2, 1) to dot (3, 1), drawn by Ann, newest",
-// "box (2, 1), Ann's"), the line the keyboard cursor points at as the
+// "box at dot (2, 1), taken by Ann"), the line the keyboard cursor points at as the
 // focused child, and drawing a free line as the line's default action.
 #pragma once
 
