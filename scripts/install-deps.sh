@@ -23,7 +23,7 @@ PACKAGES=(
   # fonts so text renders on a bare machine
   fonts-dejavu-core fonts-liberation2
   # seeing and driving a real window
-  xvfb xauth xdotool imagemagick x11-utils
+  xvfb xauth xdotool imagemagick x11-utils openbox
   # reading the accessible tree from outside, as a screen reader does
   at-spi2-core python3-pyatspi
   # packaging and desktop integration: validating the desktop entry and the

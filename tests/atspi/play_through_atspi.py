@@ -26,12 +26,35 @@ SHORT_MS = 1000
 
 def fail(text):
     print("FAILED: " + text)
+    print("heard: %s" % [(t, x) for t, _, x in heard[-12:]])
     sys.exit(1)
+
+
+# What the program told, as a screen reader hears it: (event type, the
+# object, the event's text), gathered while the tests wait.
+heard = []
+
+
+def hear(event):
+    # The new text as the object says it now (the event's own copy is not
+    # reachable through these bindings).
+    try:
+        text = event.source.get_description() if event.type.endswith("description") else event.source.get_name()
+    except GLib.Error:
+        text = None
+    heard.append((event.type, event.source, text))
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
 
 
 def until(what, probe, seconds=30):
     end = time.time() + seconds
     while time.time() < end:
+        pump()
         try:
             found = probe()
         except GLib.Error:
@@ -92,6 +115,10 @@ def boxes_in(text):
 
 def main():
     Atspi.set_timeout(LONG_MS, -1)
+    listener = Atspi.EventListener.new(hear)
+    for kind in ("object:property-change:accessible-name", "object:property-change:accessible-description",
+                 "object:state-changed:focused"):
+        listener.register(kind)
     desktop = Atspi.get_desktop(0)
     app = until("the program on the accessibility bus", lambda: next(
         (a for a in children(desktop) if a and a.get_name() == "Tessary"), None))
@@ -111,8 +138,12 @@ def main():
     entry.get_editable_text_iface().set_text_contents("Ann")
     press(find(prompt, named("push button", "OK")), SHORT_MS)
     until("Ann's first turn", lambda: status.get_name() == "Ann's Turn" and field.get_child_count() == 85)
+    until("the focus on the cursor's line", lambda: any(
+        t.startswith("object:state-changed:focused") and text and text.startswith("line from dot (1, 1) to dot (2, 1)")
+        for t, _, text in heard))
 
     moves = 0
+    told = [0]
     winner_box = None
     while winner_box is None:
         items = children(field)
@@ -124,6 +155,7 @@ def main():
             fail("no free line, and no winner")
         line = free[len(free) // 2]
         name = line.get_name()
+        del heard[:]
         press(line, SHORT_MS)
         moves += 1
 
@@ -136,13 +168,22 @@ def main():
         drawn = field.get_child_at_index(lines.index(line)).get_name()
         if not drawn.startswith(name[: -len(", free")] + ", drawn by Ann"):
             fail("after drawing %r it reads %r" % (name, drawn))
+        until("the news of the line drawn", lambda: any(
+            t == "object:property-change:accessible-name" and text == drawn for t, _, text in heard), 10)
         if outcome != "turn":
             winner_box = outcome
             break
+        if not any(text and text.endswith("'s Turn") for t, o, text in heard if t.endswith("accessible-name")):
+            fail("no word of whose turn it is after %r" % drawn)
         taken = sum(1 for o in children(field) if role(o) == "label" and ", taken by " in o.get_name())
         said = sum(boxes_in(s.get_description()) for s in scores)
         if taken != said:
             fail("%d boxes taken on the board, the scores say %d" % (taken, said))
+        if said != told[0]:
+            if not any(t.endswith("accessible-description") and text and re.search(r", \d+ box", text)
+                       for t, _, text in heard):
+                fail("the score went from %d to %d untold" % (told[0], said))
+            told[0] = said
         print("move %d: %s; %s; %s" % (moves, drawn, scores[0].get_description(), scores[1].get_description()))
 
     message = find(winner_box, lambda o: o.get_name().endswith(" is the winner!"))

@@ -10,6 +10,7 @@ PY=/usr/bin/python3   # pyatspi is Debian's, not another Python's
 missing=()
 command -v xvfb-run >/dev/null || missing+=(xvfb)
 command -v dbus-run-session >/dev/null || missing+=(dbus)
+command -v openbox >/dev/null || missing+=(openbox)
 [ -x /usr/libexec/at-spi-bus-launcher ] || missing+=(at-spi2-core)
 "$PY" -c 'import pyatspi' 2>/dev/null || missing+=(python3-pyatspi)
 if [ "${#missing[@]}" -gt 0 ]; then
@@ -34,6 +35,10 @@ xvfb-run -a -s "-screen 0 800x600x24" dbus-run-session -- bash -c '
       string:org.a11y.Bus 2>/dev/null | grep -q "boolean true" && break
     sleep 0.05
   done
+  # A window manager, so the main window becomes active and its play
+  # field takes the keyboard focus, as on a desktop.
+  openbox > "$OUT/openbox.log" 2>&1 &
+  wm=$!
   cd "$OUT/play"
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$TESSARY" > "$OUT/tessary.log" 2>&1 &
   pid=$!
@@ -41,6 +46,6 @@ xvfb-run -a -s "-screen 0 800x600x24" dbus-run-session -- bash -c '
   "$PY" "$HERE/play_through_atspi.py" || status=$?
   kill $pid 2>/dev/null || true
   wait $pid 2>/dev/null || true
-  kill $bus 2>/dev/null || true
+  kill $bus $wm 2>/dev/null || true
   exit $status
 '
