@@ -26,6 +26,21 @@ void LearnBoard::Show(const ReviewPosition& position)
     SetPosition(position);
 }
 
+SpokenBoard LearnBoard::Spoken() const
+{
+    SpokenBoard board = ReviewBoard::Spoken();
+    board.Drawable = shown_.State.GridSize >= 2 && isEnabled();
+    return board;
+}
+
+bool LearnBoard::DrawSpokenLine(const LineRef& line)
+{
+    if (shown_.State.GridSize < 2 || !IsOnBoard(shown_.State, line))
+        return false;
+    emit LineClicked(line);
+    return true;
+}
+
 void LearnBoard::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || shown_.State.GridSize < 2)
@@ -169,6 +184,7 @@ void frmLearn::BuildControls()
     Prompt->setWordWrap(true);
     Prompt->setTextFormat(Qt::PlainText);
     Board = new LearnBoard(this);
+    Board->SetLook(app_.Look);
     connect(Board, &LearnBoard::LineClicked, this, &frmLearn::DrawLine);
     Verdict = new QLabel(this);
     Verdict->setObjectName(QStringLiteral("LearnVerdict"));
@@ -573,4 +589,9 @@ void frmLearn::SaveProgress()
 {
     if (!SaveLearnProgress(progressFile_, progress_))
         Stats->setToolTip(QStringLiteral("The progress file could not be written."));
+}
+
+void frmLearn::SetLook(const BoardLook& look)
+{
+    Board->SetLook(look);
 }

@@ -30,6 +30,8 @@
 #include "game/history.h"
 #include "game/keyboard.h"
 #include "game/lifecycle.h"
+#include "game/look.h"
+#include "game/spoken.h"
 #include "game/moves.h"
 #include "game/online.h"
 #include "game/options.h"
@@ -229,6 +231,17 @@ void frmMain::BuildMenus()
             item->setEnabled(!gameRunning);
         mnuGameComputerMatch->setEnabled(!gameRunning);
     });
+    // T, the one free key of Accessibility's own letters in this menu.
+    mnuGameAccess = mnuGame->addMenu(tr("Accessibili&ty"));
+    mnuGameAccess->setObjectName(QStringLiteral("mnuGameAccess"));
+    mnuGameAccessInitials = mnuGameAccess->addAction(tr("&Initials in Taken Boxes"));
+    mnuGameAccessInitials->setObjectName(QStringLiteral("mnuGameAccessInitials"));
+    mnuGameAccessInitials->setCheckable(true);
+    connect(mnuGameAccessInitials, &QAction::triggered, this, &frmMain::mnuGameAccessInitials_Click);
+    mnuGameAccessContrast = mnuGameAccess->addAction(tr("&High Contrast"));
+    mnuGameAccessContrast->setObjectName(QStringLiteral("mnuGameAccessContrast"));
+    mnuGameAccessContrast->setCheckable(true);
+    connect(mnuGameAccessContrast, &QAction::triggered, this, &frmMain::mnuGameAccessContrast_Click);
     mnuGameExit = mnuGame->addAction(QStringLiteral("E&xit"), this, &frmMain::mnuGameExit_Click);
     mnuGameExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
 
@@ -266,6 +279,9 @@ void frmMain::BuildToolbar()
     tbOptions->setData(QStringLiteral("Options"));
     tbOptions->setToolTip(QStringLiteral("Game Options"));
     connect(tbToolBar, &QToolBar::actionTriggered, this, &frmMain::tbToolBar_ButtonClick);
+    // Picture buttons: a screen reader says what the tip says.
+    for (QAction* button : {tbNew, tbOptions})
+        tbToolBar->widgetForAction(button)->setAccessibleName(button->toolTip());
 }
 
 void frmMain::BuildControls()
@@ -348,6 +364,10 @@ void frmMain::BuildControls()
     // wipe the status line.
     statusText_ = new QLabel(sbStatusBar);
     statusText_->setTextFormat(Qt::PlainText);
+    statusText_->setObjectName(QStringLiteral("StatusText"));
+    // Its name is its text, so a screen reader hears every new status; the
+    // description says what it is.
+    statusText_->setAccessibleDescription(tr("Status line"));
     sbStatusBar->addWidget(statusText_, 1);
     lblInternet = new QLabel(sbStatusBar);
     lblInternet->setObjectName(QStringLiteral("lblInternet"));
@@ -384,6 +404,8 @@ void frmMain::Form_Load()
     LoadComputerLevel(app_);
     LoadKeepGames(app_);
     LoadPlayerRatings(app_);
+    ConnectSpokenBoard(app_);
+    LoadBoardLook(app_);
 }
 
 void frmMain::FitOuterSize()
@@ -465,6 +487,20 @@ void frmMain::PlayField_MouseDown(int button, int shift, float x, float y)
 {
     app_.State.MoveFromPeer = False;
     PlayMoveAt(app_, button, shift, x, y);
+}
+
+void frmMain::mnuGameAccessInitials_Click(bool checked)
+{
+    BoardLook look = app_.Look;
+    look.Initials = checked;
+    SetBoardLook(app_, look);
+}
+
+void frmMain::mnuGameAccessContrast_Click(bool checked)
+{
+    BoardLook look = app_.Look;
+    look.HighContrast = checked;
+    SetBoardLook(app_, look);
 }
 
 void frmMain::PlayField_MouseMove(float x, float y) { PointerMovedOver(app_, x, y); }

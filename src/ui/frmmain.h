@@ -92,6 +92,9 @@ public:
     QAction* mnuGameComputerExpert = nullptr;
     QAction* mnuGameComputerMatch = nullptr;
     QAction* mnuGameComputerRatings = nullptr;
+    QMenu* mnuGameAccess = nullptr;
+    QAction* mnuGameAccessInitials = nullptr;
+    QAction* mnuGameAccessContrast = nullptr;
     QAction* mnuGameExit = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpContents = nullptr;
@@ -129,6 +132,8 @@ private slots:
     void mnuGameComputerLevel_Click(tessary::ComputerLevel level);
     void mnuGameComputerMatch_Click(bool checked);
     void mnuGameComputerRatings_Click();
+    void mnuGameAccessInitials_Click(bool checked);
+    void mnuGameAccessContrast_Click(bool checked);
     void mnuGameExit_Click();
     void mnuHelpContents_Click();
     void mnuHelpSearchForHelpOn_Click();
