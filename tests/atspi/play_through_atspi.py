@@ -173,7 +173,12 @@ def main():
         if outcome != "turn":
             winner_box = outcome
             break
-        if not any(text and text.endswith("'s Turn") for t, o, text in heard if t.endswith("accessible-name")):
+        # A line that takes a box keeps the turn: the status line does not
+        # change, and the box's own news ("taken by Ann") tells it.
+        kept_turn = any(t.endswith("accessible-name") and text and text.endswith(", taken by Ann")
+                        for t, o, text in heard)
+        if not kept_turn and not any(text and text.endswith("'s Turn")
+                                     for t, o, text in heard if t.endswith("accessible-name")):
             fail("no word of whose turn it is after %r" % drawn)
         taken = sum(1 for o in children(field) if role(o) == "label" and ", taken by " in o.get_name())
         said = sum(boxes_in(s.get_description()) for s in scores)
