@@ -4,6 +4,7 @@
 
 #include "ai/ladder.h"
 #include "game/app.h"
+#include "game/moves.h"
 #include "game/settings.h"
 #include "ui/frmmain.h"
 
@@ -62,6 +63,11 @@ ComputerLevel LevelForGame(const App& app, const QString& playerName)
         return app.Level;
     const PlayerRating* rated = app.Ratings.Find(playerName.toStdString());
     return NearestLevel(rated ? rated->Rating : InitialRating);
+}
+
+QString MatchedGameStartText(const App& app)
+{
+    return PlayerName(app, 0) + QStringLiteral("'s Turn, against ") + LevelMenuText(InfoOf(app.GameLevel));
 }
 
 QString LevelMenuText(const LevelInfo& info)

@@ -379,6 +379,10 @@ void frmLearn::Start(const GameState& state, const std::array<std::int8_t, 121>&
     Verdict->setText(finished_ ? QString() : QStringLiteral("Your move."));
     TryAgainButton->setEnabled(!finished_);
     ShowMeButton->setEnabled(!finished_);
+    // Next only where there is something else to show: not on the last
+    // puzzle of a theme, nor with no other saved mistake.
+    NextButton->setEnabled(source_ == Source::Lesson || (source_ == Source::Puzzle && puzzle_ != nullptr)
+                           || (source_ == Source::Mistake && progress_.Mistakes.size() > 1));
 }
 
 void frmLearn::Play(const LineRef& line)

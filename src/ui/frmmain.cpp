@@ -43,6 +43,7 @@
 #include "ui/helpmenu.h"
 #include "ui/frmratings.h"
 #include "ui/playfield.h"
+#include "ui/recordrows.h"
 
 using namespace tessary;
 
@@ -351,10 +352,14 @@ void frmMain::BuildControls()
         }
         GameList->setPalette(palette);
     }
-    // Shows only: nothing can be selected or focused, but a long list or a
-    // long pair of names can still be scrolled into view.
+    // Shows only: nothing can be selected or focused, but a long list can
+    // still be scrolled into view.
     GameList->setSelectionMode(QAbstractItemView::NoSelection);
     GameList->setFocusPolicy(Qt::NoFocus);
+    // A row wider than the list wraps; with word wrap on, the list lays its
+    // rows out again when a scroll bar takes some of its width.
+    GameList->setWordWrap(true);
+    GameList->setItemDelegate(new WrappedRecordRows(GameList));
 
     sbStatusBar = new QStatusBar(this);
     sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
