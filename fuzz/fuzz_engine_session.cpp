@@ -1,6 +1,7 @@
 // tessary-engine's protocol fed any bytes, a line at a time, as its main()
 // reads them (lines cut at 4096 bytes). The Expert's deadline has always
-// passed, so every genmove is the quickest legal answer it can give.
+// passed, so every genmove is the quickest legal answer it can give; the
+// search levels run their search on a few ticks of work.
 //
 // Checked after every line: the reply is empty only for a blank line, else
 // one line starting "=" or "? "; the board stays consistent (lines left
@@ -58,6 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     EngineSession session([now] { return *now += 1000; }, 50, 10);
     // "load" reads no disk here: the path's own text is taken as the file.
     session.SetLoader([](const std::string& path) { return ReadGameFile(path); });
+    // The search levels count work, not time: at their own budgets one
+    // genmove costs the instrumented build tens of milliseconds, and the
+    // fuzzer's time would go to searching instead of the protocol.
+    session.SetLevelTicksCap(4);
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     std::size_t start = 0;
     while (start < input.size() && !session.QuitRequested()) {

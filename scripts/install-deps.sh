@@ -27,8 +27,8 @@ PACKAGES=(
   fonts-dejavu-core fonts-liberation2
   # seeing and driving a real window
   xvfb xauth xdotool imagemagick x11-utils
-  # the real-window scenarios: a window manager, and the accessibility bus
-  # through which they read the texts on show
+  # the real-window scenarios and the screen-reader test: a window manager,
+  # and the accessibility bus through which they read the texts on show
   openbox dbus at-spi2-core python3-pyatspi
   # packaging and desktop integration: validating the desktop entry and the
   # metainfo, checking the manual pages

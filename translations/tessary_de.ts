@@ -9,6 +9,49 @@
     </message>
 </context>
 <context>
+    <name>BoardAccess</name>
+    <message>
+        <source>dot (%1, %2)</source>
+        <translation>Punkt (%1, %2)</translation>
+    </message>
+    <message>
+        <source>player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>box at %1</source>
+        <translation>Kästchen am %1</translation>
+    </message>
+    <message>
+        <source>%1, free</source>
+        <translation>%1, frei</translation>
+    </message>
+    <message>
+        <source>%1, taken by %2</source>
+        <translation>%1, genommen von %2</translation>
+    </message>
+    <message>
+        <source>line from %1 to %2</source>
+        <translation>Linie vom %1 zum %2</translation>
+    </message>
+    <message>
+        <source>%1, drawn by %2</source>
+        <translation>%1, gezogen von %2</translation>
+    </message>
+    <message>
+        <source>%1, drawn</source>
+        <translation>%1, gezogen</translation>
+    </message>
+    <message>
+        <source>%1, newest</source>
+        <translation>%1, neueste</translation>
+    </message>
+    <message>
+        <source>Draws the line</source>
+        <translation>Zieht die Linie</translation>
+    </message>
+</context>
+<context>
     <name>Connection</name>
     <message>
         <source>Could not host on port %1: %2.</source>
@@ -622,6 +665,13 @@
     </message>
 </context>
 <context>
+    <name>Levels</name>
+    <message>
+        <source>%1&apos;s Turn, against %2</source>
+        <translation>%1 ist am Zug, gegen %2</translation>
+    </message>
+</context>
+<context>
     <name>Lifecycle</name>
     <message>
         <source>Game Over</source>
@@ -915,6 +965,20 @@
     </message>
 </context>
 <context>
+    <name>Spoken</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n box(es)</source>
+        <translation>
+            <numerusform>%n Kästchen</numerusform>
+            <numerusform>%n Kästchen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>XmppClient</name>
     <message>
         <source>the account signed in somewhere else</source>
@@ -1082,6 +1146,10 @@
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Systeminformationen sind derzeit nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Dedication</source>
+        <translation>Widmung</translation>
     </message>
 </context>
 <context>
@@ -1372,6 +1440,22 @@
     <message>
         <source>&amp;System Default</source>
         <translation>&amp;Systemsprache</translation>
+    </message>
+    <message>
+        <source>Accessibili&amp;ty</source>
+        <translation>Barri&amp;erefreiheit</translation>
+    </message>
+    <message>
+        <source>&amp;Initials in Taken Boxes</source>
+        <translation>&amp;Initialen in genommenen Kästchen</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Statuszeile</translation>
     </message>
 </context>
 <context>

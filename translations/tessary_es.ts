@@ -9,6 +9,49 @@
     </message>
 </context>
 <context>
+    <name>BoardAccess</name>
+    <message>
+        <source>dot (%1, %2)</source>
+        <translation>punto (%1, %2)</translation>
+    </message>
+    <message>
+        <source>player %1</source>
+        <translation>jugador %1</translation>
+    </message>
+    <message>
+        <source>box at %1</source>
+        <translation>caja en el %1</translation>
+    </message>
+    <message>
+        <source>%1, free</source>
+        <translation>%1, libre</translation>
+    </message>
+    <message>
+        <source>%1, taken by %2</source>
+        <translation>%1, tomada por %2</translation>
+    </message>
+    <message>
+        <source>line from %1 to %2</source>
+        <translation>línea del %1 al %2</translation>
+    </message>
+    <message>
+        <source>%1, drawn by %2</source>
+        <translation>%1, trazada por %2</translation>
+    </message>
+    <message>
+        <source>%1, drawn</source>
+        <translation>%1, trazada</translation>
+    </message>
+    <message>
+        <source>%1, newest</source>
+        <translation>%1, la más reciente</translation>
+    </message>
+    <message>
+        <source>Draws the line</source>
+        <translation>Traza la línea</translation>
+    </message>
+</context>
+<context>
     <name>Connection</name>
     <message>
         <source>Could not host on port %1: %2.</source>
@@ -622,6 +665,13 @@
     </message>
 </context>
 <context>
+    <name>Levels</name>
+    <message>
+        <source>%1&apos;s Turn, against %2</source>
+        <translation>Turno de %1, contra %2</translation>
+    </message>
+</context>
+<context>
     <name>Lifecycle</name>
     <message>
         <source>Game Over</source>
@@ -915,6 +965,20 @@
     </message>
 </context>
 <context>
+    <name>Spoken</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n box(es)</source>
+        <translation>
+            <numerusform>%n caja</numerusform>
+            <numerusform>%n cajas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>XmppClient</name>
     <message>
         <source>the account signed in somewhere else</source>
@@ -1082,6 +1146,10 @@
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>La información del sistema no está disponible en este momento</translation>
+    </message>
+    <message>
+        <source>Dedication</source>
+        <translation>Dedicatoria</translation>
     </message>
 </context>
 <context>
@@ -1372,6 +1440,22 @@
     <message>
         <source>&amp;System Default</source>
         <translation>Idioma del &amp;sistema</translation>
+    </message>
+    <message>
+        <source>Accessibili&amp;ty</source>
+        <translation>Accesi&amp;bilidad</translation>
+    </message>
+    <message>
+        <source>&amp;Initials in Taken Boxes</source>
+        <translation>&amp;Iniciales en las cajas tomadas</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>Alto &amp;contraste</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Línea de estado</translation>
     </message>
 </context>
 <context>

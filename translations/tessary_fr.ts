@@ -9,6 +9,49 @@
     </message>
 </context>
 <context>
+    <name>BoardAccess</name>
+    <message>
+        <source>dot (%1, %2)</source>
+        <translation>point (%1, %2)</translation>
+    </message>
+    <message>
+        <source>player %1</source>
+        <translation>joueur %1</translation>
+    </message>
+    <message>
+        <source>box at %1</source>
+        <translation>case au %1</translation>
+    </message>
+    <message>
+        <source>%1, free</source>
+        <translation>%1, libre</translation>
+    </message>
+    <message>
+        <source>%1, taken by %2</source>
+        <translation>%1, prise par %2</translation>
+    </message>
+    <message>
+        <source>line from %1 to %2</source>
+        <translation>trait du %1 au %2</translation>
+    </message>
+    <message>
+        <source>%1, drawn by %2</source>
+        <translation>%1, tracé par %2</translation>
+    </message>
+    <message>
+        <source>%1, drawn</source>
+        <translation>%1, tracé</translation>
+    </message>
+    <message>
+        <source>%1, newest</source>
+        <translation>%1, le plus récent</translation>
+    </message>
+    <message>
+        <source>Draws the line</source>
+        <translation>Trace le trait</translation>
+    </message>
+</context>
+<context>
     <name>Connection</name>
     <message>
         <source>Could not host on port %1: %2.</source>
@@ -622,6 +665,13 @@
     </message>
 </context>
 <context>
+    <name>Levels</name>
+    <message>
+        <source>%1&apos;s Turn, against %2</source>
+        <translation>Au tour de %1, contre %2</translation>
+    </message>
+</context>
+<context>
     <name>Lifecycle</name>
     <message>
         <source>Game Over</source>
@@ -915,6 +965,20 @@
     </message>
 </context>
 <context>
+    <name>Spoken</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n box(es)</source>
+        <translation>
+            <numerusform>%n case</numerusform>
+            <numerusform>%n cases</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>XmppClient</name>
     <message>
         <source>the account signed in somewhere else</source>
@@ -1082,6 +1146,10 @@
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Les informations système ne sont pas disponibles pour le moment</translation>
+    </message>
+    <message>
+        <source>Dedication</source>
+        <translation>Dédicace</translation>
     </message>
 </context>
 <context>
@@ -1372,6 +1440,22 @@
     <message>
         <source>&amp;System Default</source>
         <translation>Langue du &amp;système</translation>
+    </message>
+    <message>
+        <source>Accessibili&amp;ty</source>
+        <translation>Acce&amp;ssibilité</translation>
+    </message>
+    <message>
+        <source>&amp;Initials in Taken Boxes</source>
+        <translation>&amp;Initiales dans les cases prises</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Contraste élevé</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Ligne d&apos;état</translation>
     </message>
 </context>
 <context>

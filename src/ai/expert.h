@@ -20,6 +20,10 @@ class SearchTable;
 struct ExpertBudget {
     std::function<double()> NowMs;
     double DeadlineMs = 0;
+    // The most work a search level below the Expert may spend, in its
+    // ticks; 0 leaves each level its own. Only the fuzz target caps it, so
+    // that a search level's move costs it milliseconds, not seconds.
+    double LevelTicksCap = 0;
 };
 
 // Uniform in [0, 1), from the caller's random source; breaks ties between

@@ -351,7 +351,11 @@ std::optional<LineRef> ChooseLevelLine(ComputerLevel level, const GameState& sta
     case ComputerLevel::Planner:
     case ComputerLevel::Master:
     case ComputerLevel::Challenger:
-        return SearchLevelLine(state, TicksOf(level, state.GridSize), random, memory);
+    {
+        const double ticks = TicksOf(level, state.GridSize);
+        return SearchLevelLine(state, budget.LevelTicksCap > 0 ? std::min(ticks, budget.LevelTicksCap) : ticks,
+                               random, memory);
+    }
     case ComputerLevel::Expert:
         return ChooseExpertLine(state, budget, random, memory);
     }

@@ -209,6 +209,7 @@ std::string EngineSession::GenMove()
         ExpertBudget budget;
         budget.NowMs = nowMs_;
         budget.DeadlineMs = nowMs_ ? nowMs_() + thinkMs_ : 0;
+        budget.LevelTicksCap = levelTicksCap_;
         line = ChooseLevelLine(level_, state_, budget, [this] { return Uniform(); }, *levelMemory_);
     } else if (const std::optional<ThreeSidedBox> box = FindThreeSidedBox(state_)) {
         line = box->MissingSide;

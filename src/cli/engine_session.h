@@ -41,6 +41,11 @@ public:
     // target hand in their own so that nothing touches the disk).
     void SetLoader(std::function<GameFileResult(const std::string&)> loader) { loader_ = std::move(loader); }
 
+    // Caps the work of the search levels below the Expert, in their ticks
+    // (0: each level's own). The fuzz target sets it so that its inputs stay
+    // quick; the program never does, since it changes how the levels play.
+    void SetLevelTicksCap(double ticks) { levelTicksCap_ = ticks; }
+
     // True once "quit" was answered.
     bool QuitRequested() const { return quit_; }
 
@@ -71,6 +76,7 @@ private:
     ComputerLevel level_ = ComputerLevel::Standard;
     std::mt19937_64 random_{0};
     double analyseMs_ = 1000;
+    double levelTicksCap_ = 0;
     std::function<GameFileResult(const std::string&)> loader_ = LoadGameFile;
     // The Expert's table for the whole session, made on its first genmove.
     std::unique_ptr<ExpertMemory> expertMemory_;

@@ -15,6 +15,7 @@
 #include "game/overlay.h"
 #include "game/platform.h"
 #include "records/playerratings.h"
+#include "ui/boardlook.h"
 
 class frmMain;
 class frmOptions;
@@ -88,6 +89,8 @@ struct App {
     bool UseHomeRouter = false;
     MoveHistory History;
     OverlayState Overlay;
+    // Initials in boxes and high contrast (Game > Accessibility).
+    BoardLook Look;
     GameLog Log;
     // The review window, one at a time, created when first needed.
     std::unique_ptr<frmReview> Review;

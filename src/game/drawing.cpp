@@ -4,7 +4,9 @@
 #include "game/gamelog.h"
 #include "game/hint.h"
 #include "game/history.h"
+#include "game/moves.h"
 #include "game/overlay.h"
+#include "game/spoken.h"
 #include "ui/frmmain.h"
 #include "ui/playfield.h"
 
@@ -82,8 +84,12 @@ void FillBox(App& app, int c, int r, std::int32_t colour)
     PlayField& field = *app.MainWindow->PlayField;
     const int s = app.State.DotSpacing;
     const int w = field.PenWidth();
-    field.FilledRect(static_cast<float>(c * s + w + 1), static_cast<float>(r * s + w + 1),
-                     static_cast<float>((c + 1) * s - w - 1), static_cast<float>((r + 1) * s - w - 1), colour);
+    const float x1 = static_cast<float>(c * s + w + 1), y1 = static_cast<float>(r * s + w + 1);
+    const float x2 = static_cast<float>((c + 1) * s - w - 1), y2 = static_cast<float>((r + 1) * s - w - 1);
+    field.FilledRect(x1, y1, x2, y2, colour);
+    const int owner = app.History.Owners.Get(c, r);
+    if (field.Look().Initials && owner >= 0)
+        field.Letter(x1, y1, x2, y2, PlayerInitial(PlayerName(app, owner), owner), colour);
 }
 
 void RefreshPlayField(App& app)
@@ -103,6 +109,28 @@ void UpdateTurnAids(App& app)
     UpdateOverlay(app);
     UpdateUndoCommands(app);
     UpdateHintCommand(app);
+    UpdateSpokenTexts(app);
+}
+
+void RedrawBoard(App& app)
+{
+    const GameState& s = app.State;
+    const std::optional<NewestMark> newest = app.History.Newest;
+    if (!app.Overlay.BoardShown) {
+        // Nothing on show yet: only the ground takes the new look.
+        app.MainWindow->PlayField->Clear();
+    } else {
+        DrawDots(app);
+        for (int c = 1; c <= s.GridSize - 1; ++c)
+            for (int r = 1; r <= s.GridSize - 1; ++r)
+                if (s.BoxOwned(c, r) && app.History.Owners.Get(c, r) >= 0)
+                    FillBox(app, c, r, s.PlayerColors[static_cast<std::size_t>(app.History.Owners.Get(c, r) & 1)]);
+        RedrawLines(app);
+        if (newest)
+            app.MainWindow->PlayField->Line(newest->X1, newest->Y1, newest->X2, newest->Y2, ColourGreen);
+    }
+    app.History.Newest = newest;
+    RefreshPlayField(app);
 }
 
 }  // namespace tessary

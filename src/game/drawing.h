@@ -18,6 +18,9 @@ void DrawNewestLine(App& app, float x1, float y1, float x2, float y2);
 // inset by pen width + 1.
 void FillBox(App& app, int c, int r);
 void FillBox(App& app, int c, int r, std::int32_t colour);
+// The whole board picture again from the state (dots, box fills, lines, the
+// newest line), as after a change of look; only the dots before a game.
+void RedrawBoard(App& app);
 // Both bring the overlay and the Undo and Redo commands up to date first.
 void RefreshPlayField(App& app);
 void RefreshMainWindow(App& app);

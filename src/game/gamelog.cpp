@@ -38,6 +38,7 @@ void StartGameLog(App& app, const std::vector<LineRef>& given)
 {
     app.Log.Started = true;
     app.Log.Lines = given;
+    app.Log.Drawers.assign(given.size(), -1);
     app.Log.Given = static_cast<int>(given.size());
     app.Log.StartedAt = QDateTime::currentDateTime();
     UpdateGameFileCommands(app);
@@ -61,7 +62,9 @@ void NoteLineDrawn(App& app, float x1, float y1, float x2, float y2)
     const auto drawn = static_cast<std::size_t>(DrawnLineCount(s));
     if (app.Log.Lines.size() > drawn)
         app.Log.Lines.resize(drawn);
+    app.Log.Drawers.resize(app.Log.Lines.size(), -1);
     app.Log.Lines.push_back(line);
+    app.Log.Drawers.push_back(s.CurrentPlayer & 1);
 }
 
 std::optional<GameRecord> CurrentGameRecord(const App& app)

@@ -19,6 +19,7 @@ struct App;
 struct GameLog {
     bool Started = false;         // a game has begun since start-up
     std::vector<LineRef> Lines;   // may run past the board after an Undo
+    std::vector<int> Drawers;     // who drew each of Lines; -1 for given lines
     int Given = 0;                // lines the game started from
     QDateTime StartedAt;
     std::optional<GameRecord> Finished;  // the last game that reached its end

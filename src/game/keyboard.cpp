@@ -50,6 +50,7 @@ void PlayFieldKeyDown(App& app, int key, int shift)
     if (!direction || !app.MainWindow->PlayField->InputEnabled())
         return;
     app.Overlay.Cursor = ClampToBoard(app.State.GridSize, app.Overlay.Cursor);
+    app.Overlay.Heading = *direction;
     if (shift == 1) {
         DrawLineFromCursor(app, *direction, shift);
     } else if (shift == 0) {

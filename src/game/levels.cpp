@@ -6,6 +6,7 @@
 #include "ai/ladder.h"
 #include "game/app.h"
 #include "game/language.h"
+#include "game/moves.h"
 #include "game/settings.h"
 #include "ui/frmmain.h"
 
@@ -64,6 +65,12 @@ ComputerLevel LevelForGame(const App& app, const QString& playerName)
         return app.Level;
     const PlayerRating* rated = app.Ratings.Find(playerName.toStdString());
     return NearestLevel(rated ? rated->Rating : InitialRating);
+}
+
+QString MatchedGameStartText(const App& app)
+{
+    return QCoreApplication::translate("Levels", "%1's Turn, against %2")
+        .arg(PlayerName(app, 0), LevelMenuText(InfoOf(app.GameLevel)));
 }
 
 QString LevelMenuText(const LevelInfo& info)

@@ -31,4 +31,9 @@ ComputerLevel LevelForGame(const App& app, const QString& playerName);
 // The menu's text for a level, without an access key: "Careful (1200)".
 QString LevelMenuText(const LevelInfo& info);
 
+// The status line at the start of a game whose level Match My Strength
+// chose: "Ann's Turn, against Standard (1000)". The board names the level's
+// player, and Standard's is "Computer", as the records have always had it.
+QString MatchedGameStartText(const App& app);
+
 }  // namespace tessary

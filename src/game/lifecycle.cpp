@@ -97,6 +97,8 @@ void StartLocalGame(App& app)
     }
 
     StartFirstTurn(app);
+    if (s.PlayMode == VsComputer && app.MatchStrength)
+        SetStatus(app, MatchedGameStartText(app));
     LoadHallOfRecords(app);
     s.PlayerColors[0] = ColourRed;
     s.PlayerColors[1] = ColourBlue;
@@ -121,11 +123,14 @@ void EndLocalGame(App& app)
     SetStatus(app, QCoreApplication::translate("Lifecycle", "Game Over"));
     DisablePlayField(app, PointerNoDrop);
     SetNewEnabled(app, true);
+    // The new rating stands in the status bar while the winner's box is
+    // read; a trouble with its file is told after that box.
+    const std::vector<RatingNotice> notices = RateFinishedGame(app);
     if (s.Scores[0] > s.Scores[1])
         AnnounceWinner(app, 0, 1, 0, QStringLiteral("scream.wav"));
     else
         AnnounceWinner(app, 1, 0, 1, QStringLiteral("cackle.wav"));
-    RateFinishedGame(app);
+    TellRatingNotices(app, notices);
     LoadHallOfRecords(app);
 }
 

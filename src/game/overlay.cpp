@@ -58,9 +58,22 @@ void PointerLeftField(App& app)
     UpdateOverlay(app);
 }
 
+std::optional<LineRef> CursorLine(const App& app)
+{
+    const int n = app.State.GridSize;
+    const Dot at = ClampToBoard(n, app.Overlay.Cursor);
+    if (const std::optional<LineRef> ahead = LineTowards(n, at, app.Overlay.Heading))
+        return ahead;
+    for (const Direction d : {Direction::Right, Direction::Down, Direction::Left, Direction::Up})
+        if (const std::optional<LineRef> line = LineTowards(n, at, d))
+            return line;
+    return std::nullopt;
+}
+
 void PrepareOverlayForNewGame(App& app)
 {
     app.Overlay.Cursor = Dot{1, 1};
+    app.Overlay.Heading = Direction::Right;
     app.Overlay.Hint.reset();
     app.Overlay.BoardShown = true;
     app.MainWindow->PlayField->setFocus(Qt::OtherFocusReason);

@@ -16,6 +16,9 @@ struct App;
 struct OverlayState {
     std::optional<LineRef> Hint;
     Dot Cursor;
+    // The way the cursor last moved or drew: the line it points at (what a
+    // screen reader reads as the focused line) is the one that way.
+    Direction Heading = Direction::Right;
     // The pointer's last position over the play field; none once it left.
     std::optional<DotPoint> Pointer;
     // A board is on show (a game has started since start-up).
@@ -42,6 +45,10 @@ void PointerLeftField(App& app);
 // A game starts: cursor on dot (1, 1), no hint, the play field takes the
 // keyboard.
 void PrepareOverlayForNewGame(App& app);
+
+// The line the keyboard cursor points at: the one towards Heading, else
+// the first line from the cursor's dot (at the board's edge).
+std::optional<LineRef> CursorLine(const App& app);
 
 // Recomputes the marks (and the play field's accessible description) from
 // the state above, the board and whose turn it is.

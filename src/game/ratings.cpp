@@ -41,36 +41,38 @@ ReadResult ReadRatings(const QString& path, PlayerRatings& into)
     return ReadResult::Read;
 }
 
-// Renames a damaged file out of the way and says so; the ratings start
-// afresh. When it cannot even be renamed, it is left alone and not
-// written over.
-void SetAside(App& app, const QString& path)
+// Renames a damaged file out of the way and says so (in `notices` when
+// given, else at once); the ratings start afresh. When it cannot even be
+// renamed, it is left alone and not written over.
+void SetAside(App& app, const QString& path, std::vector<RatingNotice>* notices)
 {
     app.Ratings = PlayerRatings();
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString aside = path + QStringLiteral(".damaged-") + stamp;
     for (int n = 2; QFileInfo::exists(aside) && n < 100; ++n)
         aside = path + QStringLiteral(".damaged-") + stamp + QStringLiteral("-%1").arg(n);
-    QWidget* owner = app.MainWindow.get();
+    RatingNotice notice;
     if (QFile::rename(path, aside)) {
         app.RatingsWritable = true;
-        app.Sys.MessageBox(owner,
-                           QCoreApplication::translate("Ratings", "The ratings file %1 could not be read, so it was set aside as %2. "
-                                          "Ratings start afresh; the Hall of Records is not affected.")
-                               .arg(QDir::toNativeSeparators(path), QFileInfo(aside).fileName()),
-                           QCoreApplication::translate("Ratings", "Ratings"), BoxIcon::Information);
+        notice = {QCoreApplication::translate("Ratings", "The ratings file %1 could not be read, so it was set aside as %2. "
+                                                         "Ratings start afresh; the Hall of Records is not affected.")
+                      .arg(QDir::toNativeSeparators(path), QFileInfo(aside).fileName()),
+                  BoxIcon::Information};
     } else {
         app.RatingsWritable = false;
-        app.Sys.MessageBox(owner,
-                           QCoreApplication::translate("Ratings", "The ratings file %1 could not be read or set aside. Ratings are not "
-                                          "kept until it is moved away; the Hall of Records is not affected.")
-                               .arg(QDir::toNativeSeparators(path)),
-                           QCoreApplication::translate("Ratings", "Ratings"), BoxIcon::Critical);
+        notice = {QCoreApplication::translate("Ratings", "The ratings file %1 could not be read or set aside. Ratings are not "
+                                                         "kept until it is moved away; the Hall of Records is not affected.")
+                      .arg(QDir::toNativeSeparators(path)),
+                  BoxIcon::Critical};
     }
+    if (notices)
+        notices->push_back(notice);
+    else
+        TellRatingNotices(app, {notice});
 }
 
 // Reads the file again (another copy of the game may have written it).
-void Refresh(App& app)
+void Refresh(App& app, std::vector<RatingNotice>* notices)
 {
     const QString path = RatingsFilePath();
     PlayerRatings read;
@@ -85,7 +87,7 @@ void Refresh(App& app)
         app.RatingsWritable = true;
         break;
     case ReadResult::Damaged:
-        SetAside(app, path);
+        SetAside(app, path, notices);
         break;
     }
 }
@@ -125,7 +127,7 @@ QString RatingsFilePath()
 void LoadPlayerRatings(App& app)
 {
     app.Ratings = PlayerRatings();
-    Refresh(app);
+    Refresh(app, nullptr);
 }
 
 QString RatingText(const PlayerRating& rating, double change, bool showChange)
@@ -157,18 +159,19 @@ void HideRating(App& app)
     app.MainWindow->lblRating->hide();
 }
 
-void RateFinishedGame(App& app)
+std::vector<RatingNotice> RateFinishedGame(App& app)
 {
     const GameState& s = app.State;
+    std::vector<RatingNotice> notices;
     // A game played on from a given position measures that position, not
     // the player.
     if (s.PlayMode != VsComputer || !app.Log.Started || app.Log.Given > 0)
-        return;
+        return notices;
     const QString path = RatingsFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QLockFile lock(path + QStringLiteral(".lock"));
     const bool locked = lock.tryLock(2000);
-    Refresh(app);
+    Refresh(app, &notices);
 
     const QString name = PlayerName(app, 0);
     const std::string key = name.toStdString();
@@ -179,12 +182,17 @@ void RateFinishedGame(App& app)
     Show(app, RatingText(after, after.Rating - before, true), Tip(name));
     app.MainWindow->RatingsChanged();
 
-    if (!app.RatingsWritable)
-        return;
-    if (!locked || !Save(app.Ratings, path))
-        app.Sys.MessageBox(app.MainWindow.get(),
-                           QCoreApplication::translate("Ratings", "Your rating could not be saved in %1.").arg(QDir::toNativeSeparators(path)),
-                           QCoreApplication::translate("Ratings", "Ratings"), BoxIcon::Critical);
+    if (app.RatingsWritable && (!locked || !Save(app.Ratings, path)))
+        notices.push_back(
+            {QCoreApplication::translate("Ratings", "Your rating could not be saved in %1.").arg(QDir::toNativeSeparators(path)),
+             BoxIcon::Critical});
+    return notices;
+}
+
+void TellRatingNotices(App& app, const std::vector<RatingNotice>& notices)
+{
+    for (const RatingNotice& notice : notices)
+        app.Sys.MessageBox(app.MainWindow.get(), notice.Text, QCoreApplication::translate("Ratings", "Ratings"), notice.Icon);
 }
 
 }  // namespace tessary

@@ -4,7 +4,11 @@
 // status bar and in Game > Computer > Ratings.
 #pragma once
 
+#include <vector>
+
 #include <QString>
+
+#include "game/platform.h"
 
 namespace tessary {
 struct App;
@@ -18,11 +22,20 @@ QString RatingsFilePath();
 // box, and the game goes on with no ratings.
 void LoadPlayerRatings(App& app);
 
+// A message about the ratings file that waits for the winner's box.
+struct RatingNotice {
+    QString Text;
+    BoxIcon Icon = BoxIcon::None;
+};
+
 // At the end of a finished vs-computer game from the empty board: the
 // person's result against the level played updates their rating, which is
 // saved (a temporary file renamed over the old one, under a lock file, as
-// two copies of the game may run) and shown.
-void RateFinishedGame(App& app);
+// two copies of the game may run) and shown at once, so that it stands in
+// the status bar while the winner's box is read. What went wrong with the
+// file comes back, to be told after that box (TellRatingNotices).
+std::vector<RatingNotice> RateFinishedGame(App& app);
+void TellRatingNotices(App& app, const std::vector<RatingNotice>& notices);
 
 // The status bar's rating for the person at the start of a vs-computer
 // game ("Rating 1000, provisional"); hidden in other games.

@@ -122,6 +122,7 @@ frmAbout::frmAbout(tessary::App& app, QWidget* owner)
     tbDedication->setObjectName(QStringLiteral("tbDedication"));
     tbDedication->setGeometry(8, 120, 377, 121);
     tbDedication->setReadOnly(true);
+    tbDedication->setAccessibleName(tr("Dedication"));
     tbDedication->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     tbDedication->setFont(FancyFont(9.75));
     QPalette pink = tbDedication->palette();

@@ -21,6 +21,8 @@ frmInput::frmInput(int playerIndex, QWidget* owner)
     tbEntry = new QLineEdit(this);
     tbEntry->setGeometry(96, 8, 113, 19);
     tbEntry->setMaxLength(MaxNameLength);
+    // A screen reader names the entry by its label.
+    lbPrompt->setBuddy(tbEntry);
     // Names travel inside ":"-separated messages; a ":" would make the two
     // machines disagree about who is who. A typed ":" is dropped, and a
     // pasted text keeps everything but its colons.

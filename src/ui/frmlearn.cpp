@@ -28,6 +28,21 @@ void LearnBoard::Show(const ReviewPosition& position)
     SetPosition(position);
 }
 
+SpokenBoard LearnBoard::Spoken() const
+{
+    SpokenBoard board = ReviewBoard::Spoken();
+    board.Drawable = shown_.State.GridSize >= 2 && isEnabled();
+    return board;
+}
+
+bool LearnBoard::DrawSpokenLine(const LineRef& line)
+{
+    if (shown_.State.GridSize < 2 || !IsOnBoard(shown_.State, line))
+        return false;
+    emit LineClicked(line);
+    return true;
+}
+
 void LearnBoard::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || shown_.State.GridSize < 2)
@@ -172,6 +187,7 @@ void frmLearn::BuildControls()
     Prompt->setWordWrap(true);
     Prompt->setTextFormat(Qt::PlainText);
     Board = new LearnBoard(this);
+    Board->SetLook(app_.Look);
     connect(Board, &LearnBoard::LineClicked, this, &frmLearn::DrawLine);
     Verdict = new QLabel(this);
     Verdict->setObjectName(QStringLiteral("LearnVerdict"));
@@ -361,6 +377,10 @@ void frmLearn::Start(const GameState& state, const std::array<std::int8_t, 121>&
     Verdict->setText(finished_ ? QString() : tr("Your move."));
     TryAgainButton->setEnabled(!finished_);
     ShowMeButton->setEnabled(!finished_);
+    // Next only where there is something else to show: not on the last
+    // puzzle of a theme, nor with no other saved mistake.
+    NextButton->setEnabled(source_ == Source::Lesson || (source_ == Source::Puzzle && puzzle_ != nullptr)
+                           || (source_ == Source::Mistake && progress_.Mistakes.size() > 1));
 }
 
 void frmLearn::Play(const LineRef& line)
@@ -568,4 +588,9 @@ void frmLearn::SaveProgress()
 {
     if (!SaveLearnProgress(progressFile_, progress_))
         Stats->setToolTip(tr("The progress file could not be written."));
+}
+
+void frmLearn::SetLook(const BoardLook& look)
+{
+    Board->SetLook(look);
 }

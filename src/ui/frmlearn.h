@@ -32,6 +32,10 @@ class LearnBoard : public ReviewBoard {
 public:
     using ReviewBoard::ReviewBoard;
     void Show(const ReviewPosition& position);
+    // The learner's lines may be drawn through assistive technology too;
+    // the window judges them as it judges a click.
+    SpokenBoard Spoken() const override;
+    bool DrawSpokenLine(const LineRef& line) override;
 signals:
     void LineClicked(tessary::LineRef line);
 
@@ -72,6 +76,8 @@ public:
     // Every step of Show Me at once (tests).
     void FinishShowMe();
     void Next();
+    // Initials in boxes, high contrast (Game > Accessibility).
+    void SetLook(const tessary::BoardLook& look);
     // Saves `mistake` among My Mistakes (the same position once) and opens it.
     void AddMistake(const tessary::SavedMistake& mistake);
 

@@ -32,6 +32,8 @@
 #include "game/keyboard.h"
 #include "game/language.h"
 #include "game/lifecycle.h"
+#include "game/look.h"
+#include "game/spoken.h"
 #include "game/moves.h"
 #include "game/online.h"
 #include "game/options.h"
@@ -43,6 +45,7 @@
 #include "ui/helpmenu.h"
 #include "ui/frmratings.h"
 #include "ui/playfield.h"
+#include "ui/recordrows.h"
 
 using namespace tessary;
 
@@ -234,6 +237,17 @@ void frmMain::BuildMenus()
             item->setEnabled(!gameRunning);
         mnuGameComputerMatch->setEnabled(!gameRunning);
     });
+    // T, the one free key of Accessibility's own letters in this menu.
+    mnuGameAccess = mnuGame->addMenu(tr("Accessibili&ty"));
+    mnuGameAccess->setObjectName(QStringLiteral("mnuGameAccess"));
+    mnuGameAccessInitials = mnuGameAccess->addAction(tr("&Initials in Taken Boxes"));
+    mnuGameAccessInitials->setObjectName(QStringLiteral("mnuGameAccessInitials"));
+    mnuGameAccessInitials->setCheckable(true);
+    connect(mnuGameAccessInitials, &QAction::triggered, this, &frmMain::mnuGameAccessInitials_Click);
+    mnuGameAccessContrast = mnuGameAccess->addAction(tr("&High Contrast"));
+    mnuGameAccessContrast->setObjectName(QStringLiteral("mnuGameAccessContrast"));
+    mnuGameAccessContrast->setCheckable(true);
+    connect(mnuGameAccessContrast, &QAction::triggered, this, &frmMain::mnuGameAccessContrast_Click);
     BuildLanguageMenu();
     mnuGameExit = mnuGame->addAction(tr("E&xit"), this, &frmMain::mnuGameExit_Click);
     mnuGameExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -301,6 +315,9 @@ void frmMain::BuildToolbar()
     tbOptions->setData(QStringLiteral("Options"));
     tbOptions->setToolTip(tr("Game Options"));
     connect(tbToolBar, &QToolBar::actionTriggered, this, &frmMain::tbToolBar_ButtonClick);
+    // Picture buttons: a screen reader says what the tip says.
+    for (QAction* button : {tbNew, tbOptions})
+        tbToolBar->widgetForAction(button)->setAccessibleName(button->toolTip());
 }
 
 void frmMain::BuildControls()
@@ -369,10 +386,14 @@ void frmMain::BuildControls()
         }
         GameList->setPalette(palette);
     }
-    // Shows only: nothing can be selected or focused, but a long list or a
-    // long pair of names can still be scrolled into view.
+    // Shows only: nothing can be selected or focused, but a long list can
+    // still be scrolled into view.
     GameList->setSelectionMode(QAbstractItemView::NoSelection);
     GameList->setFocusPolicy(Qt::NoFocus);
+    // A row wider than the list wraps; with word wrap on, the list lays its
+    // rows out again when a scroll bar takes some of its width.
+    GameList->setWordWrap(true);
+    GameList->setItemDelegate(new WrappedRecordRows(GameList));
 
     sbStatusBar = new QStatusBar(this);
     sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
@@ -382,6 +403,10 @@ void frmMain::BuildControls()
     // wipe the status line.
     statusText_ = new QLabel(sbStatusBar);
     statusText_->setTextFormat(Qt::PlainText);
+    statusText_->setObjectName(QStringLiteral("StatusText"));
+    // Its name is its text, so a screen reader hears every new status; the
+    // description says what it is.
+    statusText_->setAccessibleDescription(tr("Status line"));
     sbStatusBar->addWidget(statusText_, 1);
     lblInternet = new QLabel(sbStatusBar);
     lblInternet->setObjectName(QStringLiteral("lblInternet"));
@@ -419,6 +444,8 @@ void frmMain::Form_Load()
     LoadKeepGames(app_);
     LoadPlayerRatings(app_);
     ShowLanguageChoice(app_);
+    ConnectSpokenBoard(app_);
+    LoadBoardLook(app_);
 }
 
 void frmMain::FitOuterSize()
@@ -500,6 +527,20 @@ void frmMain::PlayField_MouseDown(int button, int shift, float x, float y)
 {
     app_.State.MoveFromPeer = False;
     PlayMoveAt(app_, button, shift, x, y);
+}
+
+void frmMain::mnuGameAccessInitials_Click(bool checked)
+{
+    BoardLook look = app_.Look;
+    look.Initials = checked;
+    SetBoardLook(app_, look);
+}
+
+void frmMain::mnuGameAccessContrast_Click(bool checked)
+{
+    BoardLook look = app_.Look;
+    look.HighContrast = checked;
+    SetBoardLook(app_, look);
 }
 
 void frmMain::PlayField_MouseMove(float x, float y) { PointerMovedOver(app_, x, y); }

@@ -96,6 +96,9 @@ public:
     // own words (the code in data()); applied at the next start.
     QMenu* mnuGameLanguage = nullptr;
     std::vector<QAction*> mnuGameLanguages;
+    QMenu* mnuGameAccess = nullptr;
+    QAction* mnuGameAccessInitials = nullptr;
+    QAction* mnuGameAccessContrast = nullptr;
     QAction* mnuGameExit = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpContents = nullptr;
@@ -134,6 +137,8 @@ private slots:
     void mnuGameComputerLevel_Click(tessary::ComputerLevel level);
     void mnuGameComputerMatch_Click(bool checked);
     void mnuGameComputerRatings_Click();
+    void mnuGameAccessInitials_Click(bool checked);
+    void mnuGameAccessContrast_Click(bool checked);
     void mnuGameExit_Click();
     void mnuHelpContents_Click();
     void mnuHelpSearchForHelpOn_Click();

@@ -1,5 +1,7 @@
 #include "ui/frmonline.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -13,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "game/online.h"
+#include "ui/textfit.h"
 
 using namespace tessary;
 
@@ -118,6 +121,10 @@ frmOnline::frmOnline(App& app)
     cmdDecline->setVisible(false);
     ShowSignIn();
     ConnectOnlineWindow(app_, *this);
+    // A placeholder says what to type; a layout gives a line edit no room
+    // for it by itself.
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        box->setMinimumWidth(std::max(box->minimumWidth(), PlaceholderWidthNeeded(box)));
 }
 
 void frmOnline::ShowSignIn()

@@ -1,5 +1,7 @@
 #include "ui/frmoptions.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -60,11 +62,15 @@ void frmOptions::BuildControls()
     sizeGroup_ = new QButtonGroup(this);
     const int sizeX[4] = {8, 64, 120, 184};
     const int sizeW[4] = {49, 49, 57, 57};
+    // Styles that put the title above the frame's edge leave less room
+    // below it than the design's 16 pixels: the row goes inside the edge.
+    const QRect inside = GameSizeframe->contentsRect();
+    const int sizeY = std::max(16, inside.top() + std::max(0, (inside.height() - 17) / 2));
     for (int i = 0; i < 4; ++i) {
         auto* option = new QRadioButton(QString::fromLatin1(tessary::GridSizes[static_cast<std::size_t>(i)].Caption),
                                         GameSizeframe);
         option->setObjectName(QStringLiteral("GameSizeOption%1").arg(i));
-        option->setGeometry(sizeX[i], 16, sizeW[i], 17);
+        option->setGeometry(sizeX[i], sizeY, sizeW[i], 17);
         sizeGroup_->addButton(option, i);
         GameSizeOption[static_cast<std::size_t>(i)] = option;
     }

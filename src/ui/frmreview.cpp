@@ -73,9 +73,15 @@ frmReview::~frmReview()
     plot_.waitForFinished();
 }
 
+void frmReview::SetLook(const BoardLook& look)
+{
+    Board->SetLook(look);
+}
+
 void frmReview::BuildControls()
 {
     Board = new ReviewBoard(this);
+    Board->SetLook(app_.Look);
     Slider = new QSlider(Qt::Horizontal, this);
     Slider->setObjectName(QStringLiteral("ReviewSlider"));
     Slider->setAccessibleName(tr("Move"));
@@ -195,6 +201,7 @@ void frmReview::LoadGame(const GameRecord& game)
     CancelPlot();
     game_ = game;
     setWindowTitle(tr("Review: %1 vs %2").arg(PlayerLabel(game_, 0), PlayerLabel(game_, 1)));
+    Board->SetNames({PlayerLabel(game_, 0), PlayerLabel(game_, 1)});
 
     // Who drew each line and what it took, by replaying the game.
     movers_.assign(game_.Lines.size() + 1, 0);

@@ -5,6 +5,8 @@
 // copies of pure data; stepping elsewhere cancels it.
 #pragma once
 
+#include "ui/boardlook.h"
+
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -42,6 +44,9 @@ public:
     int Move() const { return move_; }
     int MoveCount() const { return static_cast<int>(game_.Lines.size()); }
     void GoTo(int move);
+
+    // Initials in boxes, high contrast (Game > Accessibility).
+    void SetLook(const tessary::BoardLook& look);
 
     // The analysis of the position on show, once it has arrived.
     const std::optional<tessary::PositionAnalysis>& ShownAnalysis() const { return shown_; }

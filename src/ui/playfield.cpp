@@ -1,10 +1,12 @@
 #include "ui/playfield.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 
+#include "engine/cursor.h"
 #include "ui/artwork.h"
 
 namespace tessary {
@@ -17,6 +19,28 @@ PlayField::PlayField(QWidget* parent)
     // Tab and a click give it the keyboard; moves feed the preview.
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    InstallBoardAccessibility();
+}
+
+SpokenBoard PlayField::Spoken() const
+{
+    return spokenSource_ ? spokenSource_() : SpokenBoard{};
+}
+
+bool PlayField::DrawSpokenLine(const LineRef& line)
+{
+    const SpokenBoard board = Spoken();
+    if (!inputEnabled_ || !board.Drawable || !IsOnBoard(board.Position.State, line))
+        return false;
+    const DotPoint middle = LineMiddle(board.Position.State, line);
+    emit MouseDown(static_cast<int>(Qt::LeftButton), 0, middle.X, middle.Y);
+    return true;
+}
+
+void PlayField::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    NotifyBoardChanged(this, true);
 }
 
 namespace {
@@ -58,7 +82,7 @@ void PlayField::EnsureImage() const
         return;
     QImage fresh(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     fresh.setDevicePixelRatio(dpr);
-    fresh.fill(Qt::white);
+    fresh.fill(LookGround(look_));
     if (!image_.isNull()) {
         QPainter p(&fresh);
         p.drawImage(QPointF(0, 0), image_);
@@ -74,7 +98,7 @@ void PlayField::resizeEvent(QResizeEvent*)
 void PlayField::Clear()
 {
     EnsureImage();
-    image_.fill(Qt::white);
+    image_.fill(LookGround(look_));
 }
 
 void PlayField::Point(float x, float y)
@@ -83,7 +107,7 @@ void PlayField::Point(float x, float y)
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
+    p.setBrush(LookDot(look_));
     const qreal radius = penWidth_ / 2.0;
     p.drawEllipse(QPointF(x, y), radius, radius);
 }
@@ -92,7 +116,7 @@ void PlayField::Line(float x1, float y1, float x2, float y2, std::int32_t colour
 {
     EnsureImage();
     QPainter p(&image_);
-    p.setPen(QPen(FromColourValue(colour), penWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setPen(QPen(LookColour(look_, colour), penWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
@@ -100,10 +124,26 @@ void PlayField::FilledRect(float x1, float y1, float x2, float y2, std::int32_t 
 {
     EnsureImage();
     QPainter p(&image_);
-    const QColor c = FromColourValue(colour);
+    const QColor c = LookColour(look_, colour);
     p.setPen(QPen(c, penWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(c);
     p.drawRect(QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2))));
+}
+
+void PlayField::Letter(float x1, float y1, float x2, float y2, const QString& letter, std::int32_t fill)
+{
+    EnsureImage();
+    const QRectF box(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)));
+    if (box.height() < 4 || letter.isEmpty())
+        return;
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    QFont font = p.font();
+    font.setBold(true);
+    font.setPixelSize(std::max(6, static_cast<int>(box.height() * 0.75)));
+    p.setFont(font);
+    p.setPen(LetterColour(LookColour(look_, fill)));
+    p.drawText(box, Qt::AlignCenter, letter);
 }
 
 void PlayField::Refresh()

@@ -4,12 +4,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include <QImage>
 #include <QLineF>
 #include <QPointF>
 #include <QWidget>
+
+#include "ui/boardaccess.h"
+#include "ui/boardlook.h"
 
 namespace tessary {
 
@@ -25,10 +29,21 @@ struct OverlayMarks {
     friend bool operator==(const OverlayMarks&, const OverlayMarks&) = default;
 };
 
-class PlayField : public QWidget {
+class PlayField : public QWidget, public SpeakingBoard {
     Q_OBJECT
 public:
     explicit PlayField(QWidget* parent = nullptr);
+
+    // How the next drawing calls draw (the game redraws the board after a
+    // change); the default look is the game's own.
+    void SetLook(const BoardLook& look) { look_ = look; }
+    const BoardLook& Look() const { return look_; }
+
+    // What assistive technology is told of the board, asked for when it
+    // asks; drawing a line through it is a press at the line's middle.
+    void SetSpokenSource(std::function<SpokenBoard()> source) { spokenSource_ = std::move(source); }
+    SpokenBoard Spoken() const override;
+    bool DrawSpokenLine(const LineRef& line) override;
 
     void Clear();
     void SetPenWidth(int width) { penWidth_ = width; }
@@ -36,6 +51,9 @@ public:
     void Point(float x, float y);
     void Line(float x1, float y1, float x2, float y2, std::int32_t colour);
     void FilledRect(float x1, float y1, float x2, float y2, std::int32_t colour);
+    // A letter centred in the rectangle, in a colour that stands out on
+    // `fill` (a colour value as for FilledRect).
+    void Letter(float x1, float y1, float x2, float y2, const QString& letter, std::int32_t fill);
     void Refresh();
 
     void SetInputEnabled(bool enabled) { inputEnabled_ = enabled; }
@@ -70,6 +88,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -81,6 +100,8 @@ private:
     bool inputEnabled_ = false;
     int pointer_ = PointerNoDrop;
     OverlayMarks overlay_;
+    BoardLook look_;
+    std::function<SpokenBoard()> spokenSource_;
 };
 
 }  // namespace tessary

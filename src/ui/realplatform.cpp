@@ -1,12 +1,16 @@
 #include "ui/realplatform.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include "ui/frminput.h"
 #include "ui/soundplayer.h"
+#include "ui/textfit.h"
 
 namespace tessary {
 
@@ -15,7 +19,17 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, const QString& text,
     const QMessageBox::Icon qtIcon = icon == BoxIcon::Critical  ? QMessageBox::Critical
         : icon == BoxIcon::Information                          ? QMessageBox::Information
                                                                 : QMessageBox::NoIcon;
-    return std::make_unique<QMessageBox>(qtIcon, title, text, QMessageBox::Ok, owner);
+    auto box = std::make_unique<QMessageBox>(qtIcon, title, text, QMessageBox::Ok, owner);
+    // The box sizes itself to its text and buttons; a row as wide as the
+    // title needs keeps a short text ("Ann is the winner!") from cutting
+    // the title on the window manager's bar.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        const QMargins margins = grid->contentsMargins();
+        const int width = TitleWidthNeeded(box.get()) - margins.left() - margins.right();
+        grid->addItem(new QSpacerItem(std::max(0, width), 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(),
+                      0, 1, grid->columnCount());
+    }
+    return box;
 }
 
 void RealPlatform::MessageBox(QWidget* owner, const QString& text, const QString& title, BoxIcon icon)

@@ -26,12 +26,39 @@ ReviewBoard::ReviewBoard(QWidget* parent)
     setAccessibleName(tr("Board"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     position_.Owners.fill(-1);
+    InstallBoardAccessibility();
 }
 
 void ReviewBoard::SetPosition(const ReviewPosition& position)
 {
     position_ = position;
     update();
+    NotifyBoardChanged(this);
+}
+
+void ReviewBoard::SetLook(const BoardLook& look)
+{
+    look_ = look;
+    update();
+}
+
+void ReviewBoard::SetNames(const std::array<QString, 2>& names)
+{
+    names_ = names;
+    update();
+    NotifyBoardChanged(this);
+}
+
+SpokenBoard ReviewBoard::Spoken() const
+{
+    SpokenBoard board;
+    board.Position = position_;
+    board.Names = names_;
+    const int side = std::min(width(), height());
+    const int logical = LogicalSide();
+    board.Scale = logical > 0 ? static_cast<qreal>(side) / logical : 1;
+    board.Origin = QPointF((width() - side) / 2.0, (height() - side) / 2.0);
+    return board;
 }
 
 void ReviewBoard::SetAnalysis(const std::optional<PositionAnalysis>& analysis)
@@ -53,16 +80,16 @@ void ReviewBoard::PaintBoard(QPainter& p) const
     const GameState& s = position_.State;
     const int n = s.GridSize;
     const int sp = s.DotSpacing;
-    const auto pen = [](std::int32_t colour) {
-        return QPen(PlayField::FromColourValue(colour), PenWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    const auto pen = [this](std::int32_t colour) {
+        return QPen(LookColour(look_, colour), PenWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     };
-    p.fillRect(QRectF(0, 0, LogicalSide(), LogicalSide()), Qt::white);
+    p.fillRect(QRectF(0, 0, LogicalSide(), LogicalSide()), LookGround(look_));
     // Dots, box fills, black lines, the green newest line: the play
     // field's order.
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
+    p.setBrush(LookDot(look_));
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= n; ++c)
             p.drawEllipse(QPointF(c * sp, r * sp), DotWidth / 2.0, DotWidth / 2.0);
@@ -74,9 +101,20 @@ void ReviewBoard::PaintBoard(QPainter& p) const
                 continue;
             const std::int32_t colour = owner == 0 ? ColourRed : ColourBlue;
             p.setPen(pen(colour));
-            p.setBrush(PlayField::FromColourValue(colour));
-            p.drawRect(QRectF(QPointF(c * sp + PenWidth + 1, r * sp + PenWidth + 1),
-                              QPointF((c + 1) * sp - PenWidth - 1, (r + 1) * sp - PenWidth - 1)));
+            p.setBrush(LookColour(look_, colour));
+            const QRectF box(QPointF(c * sp + PenWidth + 1, r * sp + PenWidth + 1),
+                             QPointF((c + 1) * sp - PenWidth - 1, (r + 1) * sp - PenWidth - 1));
+            p.drawRect(box);
+            if (look_.Initials && box.height() >= 4) {
+                QFont font = p.font();
+                font.setBold(true);
+                font.setPixelSize(std::max(6, static_cast<int>(box.height() * 0.75)));
+                p.save();
+                p.setFont(font);
+                p.setPen(LetterColour(LookColour(look_, colour)));
+                p.drawText(box, Qt::AlignCenter, PlayerInitial(names_[static_cast<std::size_t>(owner & 1)], owner));
+                p.restore();
+            }
         }
     p.setBrush(Qt::NoBrush);
     p.setPen(pen(ColourBlack));

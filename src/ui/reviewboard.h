@@ -7,30 +7,32 @@
 #include <array>
 #include <optional>
 
+#include <QString>
+
 #include <QImage>
 #include <QWidget>
 
 #include "ai/analysis.h"
 #include "engine/board.h"
+#include "ui/boardaccess.h"
+#include "ui/boardposition.h"
+#include "ui/boardlook.h"
 
 class QPainter;
 
 namespace tessary {
 
-// A position as the review shows it: the board, who owns each box, and the
-// line drawn last.
-struct ReviewPosition {
-    GameState State;
-    std::array<std::int8_t, (MaxGridSize - 1) * (MaxGridSize - 1)> Owners{};  // -1 nobody
-    std::optional<LineRef> Newest;
-
-    int Owner(int c, int r) const { return Owners[static_cast<std::size_t>((c - 1) * (MaxGridSize - 1) + (r - 1))]; }
-};
-
-class ReviewBoard : public QWidget {
+class ReviewBoard : public QWidget, public SpeakingBoard {
     Q_OBJECT
 public:
     explicit ReviewBoard(QWidget* parent = nullptr);
+
+    void SetLook(const BoardLook& look);
+    // The players by index, for the boxes' initials and what a screen
+    // reader is told.
+    void SetNames(const std::array<QString, 2>& names);
+    // Read-only: the lines have no action here.
+    SpokenBoard Spoken() const override;
 
     void SetPosition(const ReviewPosition& position);
     // Nothing: no values shown (while thinking, or at the end).
@@ -55,6 +57,8 @@ private:
 
     ReviewPosition position_;
     std::optional<PositionAnalysis> analysis_;
+    BoardLook look_;
+    std::array<QString, 2> names_;
 };
 
 }  // namespace tessary

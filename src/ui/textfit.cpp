@@ -4,11 +4,16 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QVariant>
 
 namespace tessary {
@@ -109,10 +114,54 @@ int TextWidthNeeded(const QWidget* control)
     return 0;
 }
 
+int TitleWidthNeeded(const QWidget* window)
+{
+    const QString title = window->windowTitle();
+    if (title.isEmpty())
+        return 0;
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    if (QFontInfo(font).pixelSize() < QFontInfo(QApplication::font()).pixelSize())
+        font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + TitleBarAllowance;
+}
+
+void FitTitle(QWidget* window)
+{
+    const int needed = TitleWidthNeeded(window);
+    if (window->minimumWidth() < needed)
+        window->setMinimumWidth(needed);
+    if (window->width() < needed)
+        window->resize(needed, window->height());
+}
+
+int PlaceholderWidthNeeded(const QLineEdit* box)
+{
+    if (box->placeholderText().isEmpty())
+        return 0;
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const int frame =
+        box->width() - box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width();
+    const QMargins margins = box->textMargins();
+    // The line edit keeps 2 pixels clear on either side of its text.
+    return box->fontMetrics().horizontalAdvance(box->placeholderText()) + frame + margins.left() + margins.right()
+        + 2 * 2;
+}
+
 void FitTexts(QWidget* window)
 {
     const QRect design = Design(window);
-    const int width = FitChildren(window, design.width());
+    int width = FitChildren(window, design.width());
+    const int title = TitleWidthNeeded(window);
+    if (title > width) {
+        const int shift = (title - width) / 2;
+        for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!child->isWindow())
+                child->move(child->x() + shift, child->y());
+        width = title;
+    }
     if (window->minimumSize() == window->maximumSize())
         window->setFixedSize(width, design.height());
     else if (width > window->width())

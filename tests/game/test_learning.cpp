@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QShortcut>
 #include <QtTest>
 
@@ -256,6 +257,36 @@ private slots:
         QVERIFY(w.Progress().Mistakes.front().Solved);
         QString message;
         QVERIFY(LoadLearnProgress(LearnProgressFile(), message).Mistakes.front().Solved);
+    }
+
+    // Next is offered only where it leads somewhere: on a lesson, and
+    // among My Mistakes once there is another position to go to.
+    void nextOnlyWithSomethingNext()
+    {
+        QFile::remove(LearnProgressFile());
+        AppFixture f;
+        ShowLearnToPlay(*f.A);
+        frmLearn& w = *f.A->Learn;
+        QVERIFY(w.NextButton->isEnabled());
+        w.OpenTopic(w.MistakesRow());
+        QVERIFY(!w.NextButton->isEnabled());
+        const std::vector<Puzzle> puzzles = LoadPuzzles(ShippedPuzzleText()).Puzzles;
+        for (std::size_t k = 0; k < 2; ++k) {
+            const Puzzle& p = puzzles[k];
+            GameRecord game;
+            game.GridSize = p.Size;
+            game.Names = {"Ann", "Bob"};
+            game.Lines = p.Played;
+            game.Lines.push_back(p.Solutions.front());
+            PractisePosition(*f.A, game, p.Played.size());
+            QCOMPARE(w.Progress().Mistakes.size(), k + 1);
+            QCOMPARE(w.NextButton->isEnabled(), k == 1);
+        }
+        w.NextButton->click();
+        QCOMPARE(w.MistakeList->currentRow(), 0);
+        w.OpenTopic(0);
+        QVERIFY(w.NextButton->isEnabled());
+        QFile::remove(LearnProgressFile());
     }
 };
 

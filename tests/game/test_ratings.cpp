@@ -73,13 +73,19 @@ private slots:
     }
 
     // A win over Standard: the status bar shows the new rating and the
-    // change, the file keeps it; the winner's box and the status line keep
-    // their texts exactly, and no box is added.
+    // change while the winner's box is open, the file keeps it; the
+    // winner's box and the status line keep their texts exactly, and no box
+    // is added.
     void finishedGameIsRated()
     {
         AppFixture f;
         QVERIFY(f.Main().lblRating->isHidden());
+        QStringList besideBoxes;
+        f.Sys.WhileBoxOpen = [&f, &besideBoxes](const ShownBox&) {
+            besideBoxes << (f.Main().lblRating->isHidden() ? QString() : f.Main().lblRating->text());
+        };
         AnnWinsTheLastBox(f);
+        QCOMPARE(besideBoxes, QStringList{QStringLiteral("Rating 1175 (+175), provisional")});
         QCOMPARE(f.Sys.Boxes.size(), std::size_t(1));
         QCOMPARE(f.Sys.Boxes[0].Text, QStringLiteral("Ann is the winner!"));
         QCOMPARE(f.Sys.Boxes[0].Title, QStringLiteral("Game Over"));
@@ -228,13 +234,17 @@ private slots:
         QVERIFY(f.A->GameLevel == level.Level);
         QCOMPARE(f.Main().PlayerNames[1]->text(), Q(level.PlayerName));
         QCOMPARE(f.Main().lblRating->text(), QStringLiteral("Rating %1").arg(level.Rating + 20));
+        QCOMPARE(f.Status(), QStringLiteral("Ann's Turn, against ") + LevelMenuText(level));
         AbortGame(*f.A, QString());
 
         f.State().PlayMode = VsComputer;
         f.Sys.PromptAnswers = {QStringLiteral("Newcomer")};
         NewGame(*f.A);
         QVERIFY(f.A->GameLevel == NearestLevel(InitialRating));
+        // The board and so the records keep Standard's "Computer"; the
+        // status line says which level Match My Strength chose.
         QCOMPARE(f.Main().PlayerNames[1]->text(), QStringLiteral("Computer"));
+        QCOMPARE(f.Status(), QStringLiteral("Newcomer's Turn, against ") + LevelMenuText(InfoOf(f.A->GameLevel)));
         AbortGame(*f.A, QString());
 
         f.Main().mnuGameComputerMatch->trigger();
@@ -242,6 +252,7 @@ private slots:
         f.StartVsComputer();
         QVERIFY(f.A->GameLevel == ComputerLevel::Expert);
         QCOMPARE(f.Main().PlayerNames[1]->text(), QStringLiteral("Expert"));
+        QCOMPARE(f.Status(), QStringLiteral("Ann's Turn"));
     }
 
     // The Ratings window lists every name with its rating, deviation,

@@ -9,6 +9,7 @@
 #include "game/connection.h"
 #include "game/moves.h"
 #include "net/connection.h"
+#include "support/fixture.h"
 #include "ui/frmoptions.h"
 #include "ui/playfield.h"
 
@@ -34,6 +35,7 @@ void NetTestPlatform::MessageBox(QWidget* owner, const QString& text, const QStr
 
 NetSide::NetSide()
 {
+    InstallTestTranslators();
     A = std::make_unique<App>(Sys, std::filesystem::path(Dir.path().toStdString()));
     A->CreateMainWindow();
 }

@@ -12,16 +12,21 @@ namespace tessary {
 
 AppFixture::AppFixture()
 {
-    // The program installs its translators before any window; tests speak
-    // English (whatever the machine's locale) unless TESSARY_TEST_LANGUAGE
-    // names another language.
-    if (QCoreApplication::instance() && !TranslatorsInstalled())
-        InstallTranslators(*QCoreApplication::instance(), TestLocale());
+    InstallTestTranslators();
     A = std::make_unique<App>(Sys, std::filesystem::path(Dir.path().toStdString()));
     A->CreateMainWindow();
 }
 
 AppFixture::~AppFixture() = default;
+
+void InstallTestTranslators()
+{
+    // The program installs its translators before any window; tests speak
+    // English (whatever the machine's locale) unless TESSARY_TEST_LANGUAGE
+    // names another language.
+    if (QCoreApplication::instance() && !TranslatorsInstalled())
+        InstallTranslators(*QCoreApplication::instance(), TestLocale());
+}
 
 QLocale TestLocale()
 {

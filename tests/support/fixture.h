@@ -33,8 +33,10 @@ struct AppFixture {
     void StartVsComputer(int choice = 0);
 };
 
-// The language tests speak: English, or TESSARY_TEST_LANGUAGE's.
+// The language tests speak: English, or TESSARY_TEST_LANGUAGE's; installed
+// once, as main() does, by the first App a test makes.
 QLocale TestLocale();
+void InstallTestTranslators();
 
 // Ann draws the first free line on each of her turns against the
 // computer until the game ends; the board stays consistent all along.

@@ -8,6 +8,8 @@ void TestPlatform::MessageBox(QWidget*, const QString& text, const QString& titl
 {
     Boxes.push_back({text, title, icon});
     Events << QStringLiteral("box:") + title + QStringLiteral(":") + text;
+    if (WhileBoxOpen)
+        WhileBoxOpen(Boxes.back());
 }
 
 std::optional<QString> TestPlatform::PromptName(QWidget*, int playerIndex)

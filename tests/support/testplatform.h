@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <random>
 #include <vector>
@@ -44,6 +45,8 @@ public:
     std::deque<double> RandomValues;
 
     std::vector<ShownBox> Boxes;
+    // Run while each box is "open", to see what stands around it.
+    std::function<void(const ShownBox&)> WhileBoxOpen;
     QStringList Cues;
     // Boxes, cues, prompts and pauses in the order they happened.
     QStringList Events;

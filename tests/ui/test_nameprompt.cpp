@@ -11,6 +11,7 @@
 #include "ui/textfit.h"
 
 using tessary::TextWidthNeeded;
+using tessary::TitleWidthNeeded;
 
 class TestNamePrompt : public QObject {
     Q_OBJECT
@@ -33,13 +34,19 @@ private slots:
         QCOMPARE(prompt.lbPrompt->text(), label);
         QVERIFY(prompt.tbEntry->text().isEmpty());
         QVERIFY(prompt.OKButton->isDefault());
-        // 215 x 61 as drawn, wider only by what the label's text needs in
-        // this machine's font; the box keeps its place right of the label.
+        // 215 x 61 as drawn, wider by what the label's text needs in this
+        // machine's font, and then as wide as the title needs, the controls
+        // moved right by half of that; the box keeps its place right of the
+        // label.
         QCOMPARE(prompt.height(), 61);
-        QCOMPARE(prompt.lbPrompt->geometry().topLeft(), QPoint(8, 8));
+        const int shift = prompt.lbPrompt->x() - 8;
+        QCOMPARE(prompt.lbPrompt->y(), 8);
         QCOMPARE(prompt.lbPrompt->width(), std::max(88, TextWidthNeeded(prompt.lbPrompt)));
         QCOMPARE(prompt.tbEntry->geometry(), QRect(prompt.lbPrompt->geometry().right() + 1, 8, 113, 19));
-        QCOMPARE(prompt.width(), prompt.tbEntry->geometry().right() + 1 + 6);
+        QCOMPARE(prompt.OKButton->geometry(), QRect(72 + shift, 32, 57, 25));
+        const int controlsWidth = prompt.tbEntry->geometry().right() + 1 + 6 - shift;
+        QCOMPARE(prompt.width(), std::max(controlsWidth, TitleWidthNeeded(&prompt)));
+        QCOMPARE(shift, (prompt.width() - controlsWidth) / 2);
     }
 
     void storedName_data()

@@ -153,8 +153,14 @@ private slots:
         QVERIFY(widget);
         // As drawn where the texts fit. A wider font widens a control to
         // what its text needs and moves what stands right of it on its
-        // row; rows and heights stay.
-        QCOMPARE(widget->y(), geometry.y());
+        // row; rows and heights stay, but for the grid sizes, which go
+        // inside their frame's edge where the style draws the title above it.
+        if (name.startsWith(QLatin1String("GameSizeOption"))) {
+            QVERIFY(widget->y() >= geometry.y());
+            QVERIFY(widget->parentWidget()->contentsRect().contains(widget->geometry()));
+        } else {
+            QCOMPARE(widget->y(), geometry.y());
+        }
         QCOMPARE(widget->height(), geometry.height());
         QVERIFY(widget->x() >= geometry.x());
         if (widget->findChildren<QWidget*>().isEmpty())

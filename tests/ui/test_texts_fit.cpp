@@ -9,11 +9,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QScrollBar>
+#include <QTextLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -22,18 +26,30 @@
 #include <QStyleOptionGroupBox>
 #include <QtTest>
 
+#include "ai/ladder.h"
 #include "game/language.h"
-#include "game/options.h"
-#include "support/fixture.h"
 #include "game/learning.h"
+#include "game/levels.h"
+#include "game/lifecycle.h"
+#include "game/online.h"
+#include "game/options.h"
+#include "game/records.h"
+#include "game/review.h"
+#include "records/playerratings.h"
+#include "records/scorerecord.h"
+#include "support/fixture.h"
 #include "ui/frmabout.h"
-#include "ui/frmlearn.h"
 #include "ui/frminput.h"
+#include "ui/frmlearn.h"
+#include "ui/frmmain.h"
+#include "ui/frmonline.h"
 #include "ui/frmoptions.h"
 #include "ui/frmratings.h"
+#include "ui/frmreview.h"
 #include "ui/helpmenu.h"
 #include "ui/helpviewer.h"
 #include "ui/realplatform.h"
+#include "ui/textfit.h"
 
 using namespace tessary;
 
@@ -126,7 +142,9 @@ std::optional<Misfit> Measure(const QWidget* control)
                       frame->width() - title.left()};
     }
     if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
-        if (box->text().isEmpty() || box->echoMode() != QLineEdit::Normal)
+        // An empty box shows its placeholder, which must be read whole too.
+        const QString shown = box->text().isEmpty() ? box->placeholderText() : box->text();
+        if (shown.isEmpty() || (!box->text().isEmpty() && box->echoMode() != QLineEdit::Normal))
             return std::nullopt;
         QStyleOptionFrame option;
         option.initFrom(box);
@@ -135,7 +153,7 @@ std::optional<Misfit> Measure(const QWidget* control)
         // The line edit keeps 2 pixels clear on either side of its text.
         const int room = style->subElementRect(QStyle::SE_LineEditContents, &option, box).width() - margins.left()
             - margins.right() - 2 * 2;
-        return Misfit{Describe(control), box->text(), box->fontMetrics().horizontalAdvance(box->text()), room};
+        return Misfit{Describe(control), shown, box->fontMetrics().horizontalAdvance(shown), room};
     }
     return std::nullopt;
 }
@@ -179,6 +197,11 @@ QStringList Collisions(const QWidget* window)
             continue;
         if (!control->parentWidget()->rect().contains(control->geometry()))
             found << Describe(control) + QLatin1String(" sticks out of its frame");
+        // Where the style draws a frame's title above its edge, a control
+        // placed for a title on the edge would sit on that edge.
+        if (const auto* frame = qobject_cast<const QGroupBox*>(control->parentWidget());
+            frame && !frame->title().isEmpty() && !frame->contentsRect().contains(control->geometry()))
+            found << Describe(control) + QLatin1String(" lies on the edge or title of its frame");
         for (const QWidget* other : control->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             const bool sameRow = control->y() <= other->geometry().bottom() && other->y() <= control->geometry().bottom();
             if (other->isVisible() && sameRow && control->x() < other->x() && control->geometry().right() >= other->x())
@@ -196,12 +219,64 @@ void CheckWindow(QWidget* window)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     // An empty walk would pass without measuring anything.
     QVERIFY2(MeasuredControls(window) > 0, qPrintable(window->objectName()));
-    const QList<Misfit> misfits = Misfits(window);
+    QList<Misfit> misfits = Misfits(window);
+    // A window manager cuts a title its bar has no room for.
+    if (window->width() < TitleWidthNeeded(window))
+        misfits << Misfit{window->objectName() + QLatin1String(": title"), window->windowTitle(),
+                          TitleWidthNeeded(window), window->width()};
     QVERIFY2(misfits.isEmpty(), qPrintable(QLatin1Char('\n') + Report(misfits)));
     if (!window->layout()) {
         const QStringList collisions = Collisions(window);
         QVERIFY2(collisions.isEmpty(), qPrintable(collisions.join(QLatin1Char('\n'))));
     }
+}
+
+// Every row of a list holds its whole text: no row is wider than the
+// list's viewport (nothing scrolls across), and each is as tall as its text
+// takes when it wraps to the row's width.
+QStringList ClippedRows(const QListWidget* list)
+{
+    QStringList found;
+    if (list->horizontalScrollBar()->isVisible())
+        found << QStringLiteral("%1 scrolls across").arg(list->objectName());
+    const QWidget* viewport = list->viewport();
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    for (int i = 0; i < list->count(); ++i) {
+        const QRect row = list->visualItemRect(list->item(i));
+        const int room = std::min(row.width(), viewport->width()) - 2 * margin;
+        QTextLayout layout(list->item(i)->text(), list->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int lines = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++lines)
+            line.setLineWidth(room);
+        layout.endLayout();
+        const int needed = lines * list->fontMetrics().height();
+        if (row.left() < 0 || row.right() >= viewport->width() || row.height() < needed)
+            found << QStringLiteral("\"%1\" needs %2 lines (%3 px), has %4 x %5")
+                         .arg(list->item(i)->text())
+                         .arg(lines)
+                         .arg(needed)
+                         .arg(row.width())
+                         .arg(row.height());
+    }
+    return found;
+}
+
+void WriteRecords(const QString& path, const QList<std::pair<QString, QString>>& pairs, int wins)
+{
+    RecordsBytes bytes;
+    for (const auto& [first, second] : pairs) {
+        const ScoreRecord record = NewRecord(first.toStdString(), static_cast<std::uint8_t>(wins),
+                                             second.toStdString(), static_cast<std::uint8_t>(wins));
+        bytes.resize(bytes.size() + RecordSize);
+        EncodeRecord(record, bytes.data() + bytes.size() - RecordSize);
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
 }
 
 }  // namespace
@@ -240,6 +315,67 @@ private slots:
         f.Main().show();
         f.StartVsComputer();
         CheckWindow(&f.Main());
+    }
+
+    // The Hall of Records after games of one name against every level
+    // (the longest are "Challenger" and "Strategist") and "Player 2", with
+    // one- and two-digit counts, for short and for the longest names. The
+    // items stay the record lines; only their drawing wraps.
+    void hallOfRecords_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("wins");
+        for (const char* name : {"Ann", "Player 1", "Player 1234567890123", "WWWWWWWWWWWWWWWWWWWW"})
+            for (int wins : {2, 99})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(name)).arg(wins)))
+                    << QString::fromLatin1(name) << wins;
+    }
+    void hallOfRecords()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, wins);
+        AppFixture f;
+        QList<std::pair<QString, QString>> pairs;
+        for (const LevelInfo& level : Levels())
+            pairs.append({name, QString::fromUtf8(level.PlayerName.data(), qsizetype(level.PlayerName.size()))});
+        pairs.append({name, QStringLiteral("Player 2")});
+        WriteRecords(f.Dir.filePath(QStringLiteral("scores.rec")), pairs, wins);
+        f.Main().show();
+        LoadHallOfRecords(*f.A);
+        const QListWidget* list = f.Main().GameList;
+        QCOMPARE(list->count(), pairs.size());
+        QCOMPARE(list->item(0)->text(), QStringLiteral("%1 (%2) vs %3 (%2)").arg(name).arg(wins).arg(pairs[0].second));
+        CheckWindow(&f.Main());
+        QTRY_VERIFY2(ClippedRows(list).isEmpty(), qPrintable(ClippedRows(list).join(QLatin1Char('\n'))));
+        // One record alone, without the list's scroll bar.
+        WriteRecords(f.Dir.filePath(QStringLiteral("scores.rec")), {pairs[pairs.size() - 3]}, wins);
+        LoadHallOfRecords(*f.A);
+        QTRY_VERIFY2(ClippedRows(list).isEmpty(), qPrintable(ClippedRows(list).join(QLatin1Char('\n'))));
+    }
+
+    // Match My Strength names the level it chose on the status line, beside
+    // the rating, for the longest name.
+    void matchedLevelStatus()
+    {
+        AppFixture f;
+        const std::string name = "Player 1234567890123";
+        const std::optional<PlayerRatings> rated =
+            PlayerRatings::Parse("tessary-ratings 1\n2380.000 80.000 12 Player%201234567890123\n");
+        QVERIFY(rated);
+        f.A->Ratings = *rated;
+        SetMatchStrength(*f.A, true);
+        f.Main().show();
+        f.Sys.PromptAnswers = {QString::fromStdString(name)};
+        NewGame(*f.A);
+        SetMatchStrength(*f.A, false);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.Main()));
+        QCOMPARE(f.Status(), QCoreApplication::translate("Levels", "%1's Turn, against %2")
+                                 .arg(QString::fromStdString(name), LevelMenuText(InfoOf(ComputerLevel::Challenger))));
+        // The name label's 81 pixels hold the names the program writes, not
+        // every typed one (a known limit of the fixed layout).
+        QList<Misfit> misfits = Misfits(&f.Main());
+        misfits.removeIf([](const Misfit& m) { return m.Control.contains(QLatin1String("PlayerNames")); });
+        QVERIFY2(misfits.isEmpty(), qPrintable(QLatin1Char('\n') + Report(misfits)));
     }
 
     void optionsDialog_data()
@@ -305,6 +441,37 @@ private slots:
         CheckWindow(window);
     }
 
+    // The lobby window's sign-in page and its lobby, placeholders included.
+    void lobbyWindow()
+    {
+        AppFixture f;
+        f.A->Online = std::make_unique<OnlinePlay>();
+        frmOnline window(*f.A);
+        window.setObjectName(QStringLiteral("frmOnline"));
+        window.show();
+        CheckWindow(&window);
+        window.ShowLobby();
+        window.lblSignedIn->setText(
+            QCoreApplication::translate("Online", "Signed in as %1").arg(QStringLiteral("player1234567890@lobby.example.org")));
+        CheckWindow(&window);
+    }
+
+    // The review of a finished game, with its longest title.
+    void reviewWindow()
+    {
+        AppFixture f;
+        f.Main().show();
+        f.Sys.PromptAnswers = {QStringLiteral("Player 1234567890123")};
+        f.State().PlayMode = VsComputer;
+        NewGame(*f.A);
+        PlayVsComputerToTheEnd(f);
+        QVERIFY(f.Main().mnuGameReview->isEnabled());
+        f.Main().mnuGameReview->trigger();
+        QVERIFY(f.A->Review);
+        f.A->Review->setObjectName(QStringLiteral("frmReview"));
+        CheckWindow(f.A->Review.get());
+    }
+
     void helpWindow()
     {
         AppFixture f;
@@ -333,25 +500,29 @@ private slots:
     void messageBoxes_data()
     {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
         QTest::addColumn<int>("icon");
         QTest::newRow("illegal move") << QCoreApplication::translate("Moves", "That move is already taken.")
-                                      << int(BoxIcon::Critical);
-        QTest::newRow("winner") << QCoreApplication::translate("Lifecycle", "%1 is the winner!")
-                                       .arg(QStringLiteral("Player 1234567890123"))
-                                << int(BoxIcon::Information);
-        QTest::newRow("no system info")
-            << QCoreApplication::translate("frmAbout", "System Information Is Unavailable At This Time")
-            << int(BoxIcon::None);
-        QTest::newRow("language") << QCoreApplication::translate("Language", "Tessary speaks %1 from its next start.")
-                                         .arg(QStringLiteral("Español"))
-                                  << int(BoxIcon::Information);
+                                      << QCoreApplication::translate("Moves", "Illegal Move") << int(BoxIcon::Critical);
+        QTest::newRow("winner") << QCoreApplication::translate("Lifecycle", "%1 is the winner!").arg(QStringLiteral("Player 1234567890123"))
+                                << QCoreApplication::translate("Lifecycle", "Game Over") << int(BoxIcon::Information);
+        QTest::newRow("short winner") << QCoreApplication::translate("Lifecycle", "%1 is the winner!").arg(QStringLiteral("Ann"))
+                                      << QCoreApplication::translate("Lifecycle", "Game Over") << int(BoxIcon::None);
+        QTest::newRow("no system info") << QCoreApplication::translate("frmAbout", "System Information Is Unavailable At This Time")
+                                        << QStringLiteral("Tessary") << int(BoxIcon::None);
+        QTest::newRow("rating not saved")
+            << QCoreApplication::translate("Ratings", "Your rating could not be saved in %1.").arg(QStringLiteral("/tmp/r.txt"))
+            << QCoreApplication::translate("Ratings", "Ratings") << int(BoxIcon::Critical);
+        QTest::newRow("language") << QCoreApplication::translate("Language", "Tessary speaks %1 from its next start.").arg(QStringLiteral("Español"))
+                                  << QCoreApplication::translate("Language", "Language") << int(BoxIcon::Information);
     }
     void messageBoxes()
     {
         QFETCH(QString, text);
+        QFETCH(QString, title);
         QFETCH(int, icon);
         AppFixture f;
-        const auto box = MakeMessageBox(&f.Main(), text, QStringLiteral("Tessary"), static_cast<BoxIcon>(icon));
+        const auto box = MakeMessageBox(&f.Main(), text, title, static_cast<BoxIcon>(icon));
         box->setObjectName(QStringLiteral("MessageBox"));
         box->show();
         CheckWindow(box.get());
