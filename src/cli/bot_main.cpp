@@ -4,6 +4,7 @@
 // logging every result on standard error. No window: QtCore, libstrophe
 // and the pure core.
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <deque>
 #include <memory>
@@ -234,6 +235,9 @@ private:
 
 int main(int argc, char** argv)
 {
+    // A peer or a server that closes first must never end the program:
+    // a write into its closed socket then fails with EPIPE instead.
+    std::signal(SIGPIPE, SIG_IGN);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessary-bot"));
     QCommandLineParser parser;

@@ -7,6 +7,8 @@
 // fails ends the sign-in with the reason, and there is no plaintext path.
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <memory>
 
 #include <QHash>
@@ -94,7 +96,13 @@ private:
 
     bool Open(const XmppSettings& settings, bool registering);
     void RegistrationEnd(const QString& reason);
+    // Runs libstrophe (reads, writes, pings answered) and then tells what
+    // arrived.
     void Pump();
+    void Run();
+    // What libstrophe's handlers found, told once its run has returned.
+    void Later(std::function<void()> event);
+    void DeliverEvents();
     void Ping();
     void Fail(const QString& reason);
     void Release();
@@ -113,6 +121,8 @@ private:
     QString certificateReason_;
     QString pingId_;
     qint64 pingSentMs_ = 0;
+    qint64 lastRunMs_ = 0;
+    std::deque<std::function<void()>> events_;
     int pingCount_ = 0;
     bool signedIn_ = false;
     bool ending_ = false;
