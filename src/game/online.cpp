@@ -488,6 +488,7 @@ void BeginOnlineGame(App& app, bool asHost)
     if (const int choice = GridSizeChoice(online.Channel.GridSize()); choice >= 0)
         SetGridSize(s, choice);
     ClearBoard(s);
+    StartFirstTurnState(s);
     ResetScore(app, 0);
     ResetScore(app, 1);
     DrawDots(app);
