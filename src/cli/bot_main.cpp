@@ -111,6 +111,8 @@ private:
 
     void InviteNext()
     {
+        if (quitting_)
+            return;
         QString reason;
         if (!channel_.Invite(options_.Invite, options_.Size, reason)) {
             Log(reason);
@@ -212,8 +214,14 @@ private:
             LeaveGame();
     }
 
+    // The first reason to end is the one told: what was still due after it
+    // (a next invitation after the peer left, then the server went) must
+    // not change the exit status.
     void Quit(int code)
     {
+        if (quitting_)
+            return;
+        quitting_ = true;
         exitCode_ = code;
         client_.SignOut();
         QCoreApplication::exit(code);
@@ -230,6 +238,7 @@ private:
     bool leaveAfterSending_ = false;
     int played_ = 0;
     int exitCode_ = 0;
+    bool quitting_ = false;
 };
 }  // namespace
 
