@@ -1,7 +1,10 @@
 // One signed-in account on an XMPP server, through libstrophe. Every event
 // arrives on the GUI thread: a socket notifier on libstrophe's socket and a
 // short backstop timer (for the connect, the TLS handshake and what is left
-// in the send queue) drive it; nothing busy-waits. TLS is required, the
+// in the send queue) drive it; nothing busy-waits. Signals are emitted
+// once libstrophe's run has returned, never inside it, so a receiver may
+// open a modal box: the box's event loop keeps the connection answered and
+// tells what arrives next from there. TLS is required, the
 // server's certificate is checked against the system's trusted certificates
 // (plus an optional extra file) and the server's name; a certificate that
 // fails ends the sign-in with the reason, and there is no plaintext path.
