@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>box at %1</source>
-        <translation>Kästchen am %1</translation>
+        <translation>Kästchen bei %1</translation>
     </message>
     <message>
         <source>%1, free</source>
@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>line from %1 to %2</source>
-        <translation>Linie vom %1 zum %2</translation>
+        <translation>Linie von %1 nach %2</translation>
     </message>
     <message>
         <source>%1, drawn by %2</source>

@@ -1451,7 +1451,7 @@
     </message>
     <message>
         <source>&amp;High Contrast</source>
-        <translation>Alto &amp;contraste</translation>
+        <translation>&amp;Alto contraste</translation>
     </message>
     <message>
         <source>Status line</source>

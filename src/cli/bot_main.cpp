@@ -4,6 +4,7 @@
 // logging every result on standard error. No window: QtCore, libstrophe
 // and the pure core.
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <deque>
 #include <memory>
@@ -110,6 +111,8 @@ private:
 
     void InviteNext()
     {
+        if (quitting_)
+            return;
         QString reason;
         if (!channel_.Invite(options_.Invite, options_.Size, reason)) {
             Log(reason);
@@ -211,8 +214,14 @@ private:
             LeaveGame();
     }
 
+    // The first reason to end is the one told: what was still due after it
+    // (a next invitation after the peer left, then the server went) must
+    // not change the exit status.
     void Quit(int code)
     {
+        if (quitting_)
+            return;
+        quitting_ = true;
         exitCode_ = code;
         client_.SignOut();
         QCoreApplication::exit(code);
@@ -229,11 +238,15 @@ private:
     bool leaveAfterSending_ = false;
     int played_ = 0;
     int exitCode_ = 0;
+    bool quitting_ = false;
 };
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    // A peer or a server that closes first must never end the program:
+    // a write into its closed socket then fails with EPIPE instead.
+    std::signal(SIGPIPE, SIG_IGN);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessary-bot"));
     QCommandLineParser parser;

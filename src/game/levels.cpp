@@ -7,6 +7,7 @@
 #include "game/app.h"
 #include "game/language.h"
 #include "game/moves.h"
+#include "game/ratings.h"
 #include "game/settings.h"
 #include "ui/frmmain.h"
 
@@ -63,7 +64,7 @@ ComputerLevel LevelForGame(const App& app, const QString& playerName)
 {
     if (!app.MatchStrength)
         return app.Level;
-    const PlayerRating* rated = app.Ratings.Find(playerName.toStdString());
+    const PlayerRating* rated = app.Ratings.Find(RatedName(app.Ratings, playerName).toStdString());
     return NearestLevel(rated ? rated->Rating : InitialRating);
 }
 

@@ -13,6 +13,7 @@
 #include "game/lifecycle.h"
 #include "game/moves.h"
 #include "game/netgame.h"
+#include "game/online.h"
 #include "game/records.h"
 #include "text/codepage_text.h"
 #include "net/connection.h"
@@ -71,6 +72,9 @@ void OnReady(App& app)
         return;
     SetNewEnabled(app, true);
     SetStatus(app, QCoreApplication::translate("Connection", "%1 is ready to start a game.").arg(PlayerName(app, 1)));
+    // An accepted invitation was to a game at once, on the invitation's board.
+    if (TakeOnlineStart(app))
+        StartNetGame(app);
 }
 
 void OnNew(App& app, const Fields& f)

@@ -15,17 +15,21 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "engine/board.h"
 #include "engine/gamestate.h"
 #include "game/app.h"
 #include "game/connection.h"
+#include "game/drawing.h"
 #include "game/lifecycle.h"
 #include "game/moves.h"
 #include "game/netgame.h"
+#include "game/ratings.h"
 #include "game/settings.h"
 #include "net/connection.h"
 #include "net/message_text.h"
 #include "ui/frmmain.h"
 #include "ui/frmonline.h"
+#include "ui/playfield.h"
 
 namespace tessary {
 
@@ -108,11 +112,13 @@ void UpdateInviteButtons(App& app)
         w.lblInvitation->clear();
 }
 
-// The signed-in player's rating against the computer, under the lobby name
-// (0 when that name has none).
-int OwnRating(const App& app)
+// The signed-in account's rating against the computer (0 when it has none):
+// the account's, not the spelling of a name typed at a prompt.
+int OwnRating(App& app)
 {
-    const PlayerRating* rated = app.Ratings.Find(app.Online->Nick.toStdString());
+    const QString address = app.Online->Client.OwnAddress();
+    const QString name = AccountRatedName(app, Bare(address.isEmpty() ? app.Online->Address : address));
+    const PlayerRating* rated = name.isEmpty() ? nullptr : app.Ratings.Find(name.toStdString());
     return rated ? static_cast<int>(std::lround(rated->Rating)) : 0;
 }
 
@@ -205,6 +211,7 @@ void SignIn(App& app)
     const QString& address = settings->Address;
     online.Room = w.tbRoom->text().trimmed().isEmpty() ? DefaultRoom(address) : w.tbRoom->text().trimmed();
     online.Nick = OnlinePlayerName(address);
+    online.Address = Bare(address);
     QSettings stored = Settings();
     stored.setValue(QStringLiteral("Online/Address"), address);
     stored.setValue(QStringLiteral("Online/Room"), w.tbRoom->text().trimmed());
@@ -316,8 +323,12 @@ QString OnlinePlayerName(const QString& address)
 
 void ShowOnlineWindow(App& app)
 {
-    if (!app.Online)
+    if (!app.Online) {
         app.Online = std::make_unique<OnlinePlay>();
+        // A box open in a procedure holds the game's arrivals back until it
+        // closes; the server is answered meanwhile.
+        app.Online->Channel.Held = [&app] { return app.Watched.OpenBoxes() > 0; };
+    }
     if (!app.Online->Window) {
         app.Online->Window = std::make_unique<frmOnline>(app);
         ReadStoredPassword(app);
@@ -477,6 +488,19 @@ void BeginOnlineGame(App& app, bool asHost)
     s.EnteredNames[1].clear();
     s.EnteredNames[own] = online.Nick.toStdString();
     window.PlayerNames[own]->setText(online.Nick);
+    window.PlayerNames[1 - own]->setText(NameFor(online, online.Channel.PeerAddress()));
+    // The invitation's board, clear at once on both sides: nothing of the
+    // last game stays on show while the two sides exchange names.
+    if (const int choice = GridSizeChoice(online.Channel.GridSize()); choice >= 0)
+        SetGridSize(s, choice);
+    ClearBoard(s);
+    StartFirstTurnState(s);
+    ResetScore(app, 0);
+    ResetScore(app, 1);
+    DrawDots(app);
+    DisablePlayField(app, PointerNoDrop);
+    // The inviter starts the game as soon as the invited side is ready.
+    online.StartWhenReady = asHost;
     net.AttachOnline(&online.Channel);
     window.mnuGameDisconnect->setEnabled(true);
     SetNewEnabled(app, false);
@@ -489,6 +513,20 @@ void BeginOnlineGame(App& app, bool asHost)
     } else {
         SetStatus(app, QCoreApplication::translate("Connection", "Waiting on the host..."));
     }
+}
+
+bool TakeOnlineStart(App& app)
+{
+    if (!app.Online || !app.Online->StartWhenReady || !Connection(app).IsOnline())
+        return false;
+    app.Online->StartWhenReady = false;
+    return true;
+}
+
+void AnnounceOwnRating(App& app)
+{
+    if (app.Online && !Connection(app).IsOnline())
+        AnnounceState(app, false);
 }
 
 }  // namespace tessary

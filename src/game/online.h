@@ -25,6 +25,9 @@ struct OnlinePlay {
     std::unique_ptr<frmOnline> Window;
     QString Room;
     QString Nick;  // our player name
+    QString Address;  // the account's bare address
+    // The inviter's game starts once the invited side says it is ready.
+    bool StartWhenReady = false;
     // The lobby's occupants by nickname: their full address (the room is
     // non-anonymous) and whether they are free or playing.
     QHash<QString, QString> Addresses;
@@ -40,6 +43,11 @@ void ShowOnlineWindow(App& app);
 void ConnectOnlineWindow(App& app, frmOnline& window);
 // The game begins: the inviter hosts, the invited player joins.
 void BeginOnlineGame(App& app, bool asHost);
+// True once, at the invited side's first READY of an online game this
+// side hosts: the game of the invitation starts then, with no New Game.
+bool TakeOnlineStart(App& app);
+// The lobby hears this side's rating again (after a rated game).
+void AnnounceOwnRating(App& app);
 // The player name for an address: its name part, at most 20 characters,
 // with no ":" (which would split the wire texts).
 QString OnlinePlayerName(const QString& address);

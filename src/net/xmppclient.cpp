@@ -13,6 +13,8 @@ namespace tessary {
 
 namespace {
 constexpr int BackstopMs = 10;
+// A gap this long between two runs means the thread was busy elsewhere.
+constexpr qint64 DeafAfterMs = 1000;
 constexpr const char* PingNamespace = "urn:xmpp:ping";
 constexpr const char* MucNamespace = "http://jabber.org/protocol/muc";
 constexpr const char* MucUserNamespace = "http://jabber.org/protocol/muc#user";
@@ -148,7 +150,7 @@ struct XmppCallbacks {
             xmpp_stanza_t* presence = xmpp_presence_new(self->ctx_);
             self->Send(presence);
             self->pingTimer_->start(self->settings_.PingIntervalMs);
-            emit self->SignedIn();
+            self->Later([self] { emit self->SignedIn(); });
             return;
         }
         if (event != XMPP_CONN_DISCONNECT && event != XMPP_CONN_FAIL)
@@ -187,13 +189,14 @@ struct XmppCallbacks {
             const char* id = xmpp_stanza_get_attribute(child, "id");
             const char* size = xmpp_stanza_get_attribute(child, "size");
             const std::string text = std::string_view(name) == "game" ? TextOf(child) : std::string();
-            if (const std::optional<OnlineElement> element
+            if (std::optional<OnlineElement> element
                 = ReadOnlineElement(name, ns, id ? id : "", size ? size : "", text))
-                emit self->ElementArrived(from, *element);
+                self->Later([self, from, element = std::move(*element)] { emit self->ElementArrived(from, element); });
             return 1;
         }
         if (xmpp_stanza_t* body = xmpp_stanza_get_child_by_name(stanza, "body"))
-            emit self->ChatArrived(from, QString::fromStdString(TextOf(body)), type == QLatin1String("groupchat"));
+            self->Later([self, from, text = QString::fromStdString(TextOf(body)),
+                         groupchat = type == QLatin1String("groupchat")] { emit self->ChatArrived(from, text, groupchat); });
         return 1;
     }
 
@@ -214,7 +217,7 @@ struct XmppCallbacks {
             presence.State = Attribute(player, "state");
             presence.Rating = ReadRatingText(Attribute(player, "rating").toStdString()).value_or(0);
         }
-        emit self->PresenceArrived(presence);
+        self->Later([self, presence] { emit self->PresenceArrived(presence); });
         return 1;
     }
 
@@ -425,6 +428,8 @@ bool XmppClient::Open(const XmppSettings& settings, bool registering)
     certificateReason_.clear();
     ownAddress_.clear();
     pingId_.clear();
+    lastRunMs_ = 0;
+    events_.clear();
     ending_ = false;
     registering_ = registering;
     registrationAnswered_ = false;
@@ -476,6 +481,8 @@ void XmppClient::SignOut()
     }
     signOutPending_ = false;
     ending_ = true;
+    // Nothing is told after a sign-out.
+    events_.clear();
     if (signedIn_) {
         xmpp_stanza_t* presence = xmpp_presence_new(ctx_);
         xmpp_stanza_set_type(presence, "unavailable");
@@ -522,13 +529,17 @@ void XmppClient::Fail(const QString& reason)
         notifier_ = nullptr;
     }
     const bool wasSignedIn = signedIn_;
-    // Freed once libstrophe has returned from the callback that got us here.
+    // Freed once libstrophe has returned from the callback that got us here;
+    // what arrived before the end is told before it.
     QTimer::singleShot(0, this, [this, wasSignedIn, reason] {
         Release();
-        if (wasSignedIn)
-            emit ConnectionLost(reason);
-        else
-            emit SignInFailed(reason);
+        Later([this, wasSignedIn, reason] {
+            if (wasSignedIn)
+                emit ConnectionLost(reason);
+            else
+                emit SignInFailed(reason);
+        });
+        DeliverEvents();
     });
 }
 
@@ -542,8 +553,20 @@ void XmppClient::WatchSocket(int fd)
 
 void XmppClient::Pump()
 {
+    Run();
+    DeliverEvents();
+}
+
+void XmppClient::Run()
+{
     if (!ctx_ || pumpDepth_ > 0 || ending_)
         return;
+    // A thread that was busy elsewhere (a cue, the computer's pause) heard
+    // nothing meanwhile: that time is no silence of the server's.
+    const qint64 now = NowMs();
+    if (lastRunMs_ > 0 && now - lastRunMs_ > DeafAfterMs && !pingId_.isEmpty())
+        pingSentMs_ += now - lastRunMs_;
+    lastRunMs_ = now;
     ++pumpDepth_;
     xmpp_run_once(ctx_, 0);
     // Sends leave only inside a run: push out what handlers queued.
@@ -556,6 +579,23 @@ void XmppClient::Pump()
     }
     if (signedIn_ && !pingId_.isEmpty() && NowMs() - pingSentMs_ > settings_.PingTimeoutMs)
         Fail(QCoreApplication::translate("XmppClient", "the server stopped answering"));
+}
+
+void XmppClient::Later(std::function<void()> event)
+{
+    events_.push_back(std::move(event));
+}
+
+// Outside libstrophe's run, so that a receiver may open a modal box: the
+// box's event loop pumps again (pings answered) and tells what arrives
+// next from there, in order.
+void XmppClient::DeliverEvents()
+{
+    while (pumpDepth_ == 0 && !events_.empty()) {
+        const std::function<void()> event = std::move(events_.front());
+        events_.pop_front();
+        event();
+    }
 }
 
 void XmppClient::Ping()
@@ -575,8 +615,10 @@ void XmppClient::Send(xmpp_stanza_t* stanza)
     if (conn_ && !ending_)
         xmpp_send(conn_, stanza);
     xmpp_stanza_release(stanza);
+    // Out now; what it brings is told by the next pump, not inside the
+    // sender's own call.
     if (pumpDepth_ == 0)
-        Pump();
+        Run();
 }
 
 void XmppClient::SendElement(const QString& to, const QString& messageType, OnlineKind kind, const QString& id,

@@ -1,12 +1,17 @@
 // One signed-in account on an XMPP server, through libstrophe. Every event
 // arrives on the GUI thread: a socket notifier on libstrophe's socket and a
 // short backstop timer (for the connect, the TLS handshake and what is left
-// in the send queue) drive it; nothing busy-waits. TLS is required, the
+// in the send queue) drive it; nothing busy-waits. Signals are emitted
+// once libstrophe's run has returned, never inside it, so a receiver may
+// open a modal box: the box's event loop keeps the connection answered and
+// tells what arrives next from there. TLS is required, the
 // server's certificate is checked against the system's trusted certificates
 // (plus an optional extra file) and the server's name; a certificate that
 // fails ends the sign-in with the reason, and there is no plaintext path.
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <memory>
 
 #include <QHash>
@@ -94,7 +99,13 @@ private:
 
     bool Open(const XmppSettings& settings, bool registering);
     void RegistrationEnd(const QString& reason);
+    // Runs libstrophe (reads, writes, pings answered) and then tells what
+    // arrived.
     void Pump();
+    void Run();
+    // What libstrophe's handlers found, told once its run has returned.
+    void Later(std::function<void()> event);
+    void DeliverEvents();
     void Ping();
     void Fail(const QString& reason);
     void Release();
@@ -113,6 +124,8 @@ private:
     QString certificateReason_;
     QString pingId_;
     qint64 pingSentMs_ = 0;
+    qint64 lastRunMs_ = 0;
+    std::deque<std::function<void()>> events_;
     int pingCount_ = 0;
     bool signedIn_ = false;
     bool ending_ = false;

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QApplication>
 #include <QCommandLineParser>
+#include <csignal>
 #include <cstring>
 
 #include "ai/expert.h"
@@ -46,6 +47,9 @@ bool AsksOnlyForText(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    // A peer or a server that closes first must never end the program:
+    // a write into its closed socket then fails with EPIPE instead.
+    std::signal(SIGPIPE, SIG_IGN);
     if (AsksOnlyForText(argc, argv)) {
         QCoreApplication textOnly(argc, argv);
         DescribeProgram();

@@ -100,15 +100,17 @@ case_midgame_fault() { # NAME FAULT MEND
     fi
     sleep 1
     eval "$fault"
-    local start=$SECONDS ok=1
-    wait_for "$a" 15 || ok=0
-    wait_for "$b" 15 || ok=0
+    local start=$SECONDS ok=1 a_status=none b_status=none
+    if wait_for "$a" 15; then a_status=$status; else ok=0; fi
+    if wait_for "$b" 15; then b_status=$status; else ok=0; fi
     local took=$((SECONDS - start))
-    if [ "$ok" -eq 1 ] && ! grep -q "over:" "$DIR/$what-alice.log" "$DIR/$what-bob.log" \
+    # Exit 3 is the manual's "the connection to the server was lost".
+    if [ "$ok" -eq 1 ] && [ "$a_status" = 3 ] && [ "$b_status" = 3 ] \
+        && ! grep -q "over:" "$DIR/$what-alice.log" "$DIR/$what-bob.log" \
         && grep -q "server was lost" "$DIR/$what-alice.log" && grep -q "server was lost" "$DIR/$what-bob.log"; then
-        pass "$what mid-game: both sides ended the game in about ${took} s, nothing recorded"
+        pass "$what mid-game: both sides ended the game in about ${took} s with exit 3, nothing recorded"
     else
-        fail "$what mid-game"; cat "$DIR/$what-alice.log" "$DIR/$what-bob.log"
+        fail "$what mid-game (joiner's exit $a_status, host's $b_status)"; cat "$DIR/$what-alice.log" "$DIR/$what-bob.log"
     fi
     stop "$a"; stop "$b"
     eval "$mend"
@@ -118,6 +120,50 @@ restart_srv() {
     kill -KILL "$(server_pid srv)" 2>/dev/null || true
     sleep 0.2
     start_server srv srv 203.0.113.10
+}
+
+# --- the server killed in the middle of a game, again and again, at
+# different moments: the host and the joiner each report the lost server
+# and exit 3, never die of a signal (SIGPIPE was 141: the close alert
+# written into the dead socket).
+case_killed_repeatedly() { # TIMES
+    local times=$1 i a b a_status b_status host_ok=0 joiner_ok=0 seen=""
+    for i in $(seq "$times"); do
+        # Pings every 200 ms: there is often something on its way to the server.
+        bot h1 alice "rep$i-alice.log" --games 1 --ping-interval 200; a=$pid
+        wait_log "rep$i-alice.log" "signed in as" 10 || { fail "killed $i: alice did not sign in"; stop "$a"; restart_srv; return; }
+        bot h2 bob "rep$i-bob.log" --invite alice@lobby.test --size 12 --games 1 --ping-interval 200; b=$pid
+        if ! wait_log "rep$i-bob.log" "playing with" 10; then
+            fail "killed $i: no game began"; cat "$DIR/rep$i-bob.log"; stop "$a"; stop "$b"; restart_srv; return
+        fi
+        # 0.1 to 1.4 s into the game: sometimes between two moves, sometimes in one.
+        sleep "0.$((i % 10))$((i * 7 % 10))"; sleep "$((i % 2))"
+        # Every other time as on a busy machine: the server dies with the
+        # clients' pings unread (its kernel then resets both connections)
+        # while the bots are not running, so that they wake to a due ping
+        # and a reset socket at once, the case that raised SIGPIPE.
+        if [ $((i % 2)) -eq 0 ]; then
+            kill -STOP "$(server_pid srv)"; sleep 0.5
+            kill -STOP "$a" "$b"
+            kill -KILL "$(server_pid srv)"; sleep 0.5
+            kill -CONT "$a" "$b"
+        else
+            kill -KILL "$(server_pid srv)"
+        fi
+        a_status=none; b_status=none
+        if wait_for "$a" 15; then a_status=$status; fi
+        if wait_for "$b" 15; then b_status=$status; fi
+        [ "$b_status" = 3 ] && grep -q "server was lost" "$DIR/rep$i-bob.log" && host_ok=$((host_ok + 1))
+        [ "$a_status" = 3 ] && grep -q "server was lost" "$DIR/rep$i-alice.log" && joiner_ok=$((joiner_ok + 1))
+        seen="$seen $b_status/$a_status"
+        stop "$a"; stop "$b"
+        restart_srv
+    done
+    if [ "$host_ok" -eq "$times" ] && [ "$joiner_ok" -eq "$times" ]; then
+        pass "the server killed $times times mid-game: every host and joiner said so and exited 3"
+    else
+        fail "the server killed $times times: $host_ok hosts and $joiner_ok joiners exited 3 (host/joiner exits:$seen)"
+    fi
 }
 
 # --- a third account sends game texts and floods invitations mid-game
@@ -160,9 +206,12 @@ case_federation() {
 # --- the game's own window: see test_online_app.cpp
 case_app() {
     [ -n "$APP_TEST" ] || return 0
+    kill -KILL "$(server_pid srv)" 2>/dev/null || true
+    sleep 0.2
+    start_server srv srv 203.0.113.10 "$DIR/srv/impatient.cfg.lua"
     if QT_QPA_PLATFORM=offscreen TESSARY_ONLINE_DIR="$DIR" TESSARY_ONLINE_PREFIX="$PREFIX" TESSARY_ONLINE_BOT="$BOT" \
         ip netns exec "$PREFIX-h1" "$APP_TEST" > "$DIR/app.log" 2>&1; then
-        pass "the game's window online: $(grep -c '^PASS' "$DIR/app.log") checks passed (registration refused and allowed, host, join, chat, timeout, cancel, blocking, server killed)"
+        pass "the game's window online: $(grep -c '^PASS' "$DIR/app.log") checks passed (registration refused and allowed, host, join, a result box held open 10 s and a second game, chat, timeout, cancel, blocking, server killed)"
     else
         fail "the game's window online"; grep -v '^QDEBUG\|^PASS' "$DIR/app.log" | tail -30
     fi
@@ -179,6 +228,7 @@ run case_intruder
 run case_federation
 run case_app
 run case_midgame_fault killed 'kill -KILL $(server_pid srv)' restart_srv
+run case_killed_repeatedly 10
 run case_midgame_fault stopped 'kill -TERM $(server_pid srv)' restart_srv
 run case_midgame_fault hung 'kill -STOP $(server_pid srv)' restart_srv
 run case_midgame_fault firewalled 'ip netns exec $PREFIX-srv nft add table ip cut \; add chain ip cut in "{ type filter hook input priority 0; policy drop; }" \; add chain ip cut out "{ type filter hook output priority 0; policy drop; }"' \

@@ -106,8 +106,8 @@ CFG
 server_config srv lobby.test 203.0.113.10 lobby badca.test:rogue misnamed.test:misnamed open.test:open:register
 server_config srv2 other.test 203.0.113.20 other
 
-start_server() { # NAME NS ADDRESS
-    ip netns exec "$PREFIX-$2" prosody --config "$DIR/$1/prosody.cfg.lua" > "$DIR/$1/stdout.log" 2>&1 &
+start_server() { # NAME NS ADDRESS [CONFIG]
+    ip netns exec "$PREFIX-$2" prosody --config "${4:-$DIR/$1/prosody.cfg.lua}" > "$DIR/$1/stdout.log" 2>&1 &
     echo $! > "$DIR/$1/pid"
     disown
     for _ in $(seq 100); do
@@ -129,6 +129,14 @@ register srv eve badca.test
 register srv ned misnamed.test
 register srv2 carol other.test
 printf 'not-the-password\n' > "$DIR/wrong.pass"
+
+# The same server, impatient: a client that sends nothing for 2 s is asked
+# for an acknowledgement (stream management) and dropped when 2 s more
+# pass without one, as a real server drops a client that stopped reading.
+{
+    printf 'network_settings = { read_timeout = 2 }\nsmacks_hibernation_time = 1\n'
+    sed 's/"register", "posix" }/"register", "posix", "smacks" }/' srv/prosody.cfg.lua
+} > srv/impatient.cfg.lua
 
 start_server srv srv 203.0.113.10
 start_server srv2 srv2 203.0.113.20

@@ -3,7 +3,10 @@
 // server's address, the test authority and the bot in the environment.
 // The App signs in through the Play Online window, invites a bot and hosts
 // a whole game (the result goes into its Hall of Records), is invited by a
-// bot and joins one, and loses its server mid-game (nothing recorded).
+// bot and joins one, holds the Game Over box open longer than the server
+// and its own keepalive would wait for an answer and then plays a second
+// game, and loses its server mid-game (nothing recorded). online_test.sh
+// runs it against a server that drops a client silent for 4 s.
 #include <csignal>
 
 #include <QAction>
@@ -20,7 +23,9 @@
 #include <QtTest>
 
 #include "game/online.h"
+#include "game/ratings.h"
 #include "game/settings.h"
+#include "engine/board.h"
 #include "net/connection.h"
 #include "net/netfixture.h"
 #include "support/boardlines.h"
@@ -88,6 +93,16 @@ qint64 RecordsSize(NetSide& side)
 {
     return QFileInfo(side.Dir.path() + QStringLiteral("/scores.rec")).size();
 }
+
+// Nothing of an earlier game on the board: every line free, no box taken,
+// both scores 0.
+bool BoardClear(NetSide& side)
+{
+    const GameState& s = side.State();
+    return s.LinesLeft == LineCount(s) && s.Scores[0] == 0 && s.Scores[1] == 0
+        && side.Main().PlayerScores[0]->text() == QLatin1String("0")
+        && side.Main().PlayerScores[1]->text() == QLatin1String("0");
+}
 }  // namespace
 
 class TestOnlineApp : public QObject {
@@ -100,6 +115,15 @@ private slots:
     {
         if (Env("TESSARY_ONLINE_DIR").isEmpty())
             QSKIP("run by online_test.sh, which starts the servers");
+        // As the program does: a server that dies must not end it.
+        std::signal(SIGPIPE, SIG_IGN);
+        // Dora played the computer as "Dora" before she had an account.
+        QFile ratings(RatingsFilePath());
+        QDir().mkpath(QFileInfo(ratings).absolutePath());
+        QVERIFY(ratings.open(QIODevice::WriteOnly));
+        ratings.write("tessary-ratings 1\n1000.0 350.0 0 dora2\n1187.4 96.2 7 Dora\n1250.0 120.0 3 DORA\n");
+        ratings.close();
+        LoadPlayerRatings(*side_.A);
         ShowOnlineWindow(*side_.A);
         window_ = side_.A->Online->Window.get();
         window_->tbAddress->setText(QStringLiteral("dora@lobby.test"));
@@ -147,8 +171,12 @@ private slots:
         QCOMPARE(window_->lblSignedIn->text(), QStringLiteral("Signed in as dora@lobby.test/tessary"));
         // Not remembered: the password is gone from the window and from the settings.
         QVERIFY(window_->tbPassword->text().isEmpty());
+        // The account's rating, kept under the name typed at the prompt in
+        // another spelling (the one with the most games), is in the lobby.
         QTRY_VERIFY_WITH_TIMEOUT(
-            !window_->lstPlayers->findItems(QStringLiteral("dora - free"), Qt::MatchExactly).isEmpty(), WaitMs);
+            !window_->lstPlayers->findItems(QStringLiteral("dora - free - 1187"), Qt::MatchExactly).isEmpty(), WaitMs);
+        QCOMPARE(Settings().value(QStringLiteral("Online/RatedAs")).toMap().value(QStringLiteral("dora@lobby.test")),
+                 QVariant(QStringLiteral("Dora")));
     }
 
     void hostAWholeGameAgainstTheBot()
@@ -161,13 +189,16 @@ private slots:
         window_->lstPlayers->setCurrentItem(window_->lstPlayers->findItems(QStringLiteral("bob - free - 1000"), Qt::MatchExactly)[0]);
         QCOMPARE(window_->tbInvite->text(), QStringLiteral("bob@lobby.test/bot"));
         window_->cboSize->setCurrentIndex(0);
+        const qint64 before = RecordsSize(side_);
         window_->cmdInvite->click();
-        QTRY_COMPARE_WITH_TIMEOUT(side_.Status(), QStringLiteral("bob is ready to start a game."), WaitMs);
+        // Accepted: the game of the invitation begins by itself, the
+        // inviter to move, on a clear board of the invited size.
+        QTRY_COMPARE_WITH_TIMEOUT(side_.Status(), QStringLiteral("dora's Turn"), WaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(side_.FieldEnabled(), WaitMs);
+        QCOMPARE(side_.State().GridSize, 6);
+        QVERIFY(BoardClear(side_));
         QCOMPARE(side_.Name(0), QStringLiteral("dora"));
         QCOMPARE(side_.Name(1), QStringLiteral("bob"));
-        QVERIFY(side_.NewEnabled());
-        const qint64 before = RecordsSize(side_);
-        side_.Main().mnuGameNew->trigger();
         QVERIFY(PlayUntilOver(side_));
         // The host records the game as over TCP: one new 68-byte record.
         QTRY_COMPARE_WITH_TIMEOUT(RecordsSize(side_), before + 68, WaitMs);
@@ -187,7 +218,16 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window_->lblInvitation->text(),
                                   QStringLiteral("bob invites you to a game on 8 x 8 dots"), WaitMs);
         QVERIFY(window_->cmdAccept->isVisible());
+        // The last game's full board is on show until then.
+        QVERIFY(!BoardClear(side_));
         window_->cmdAccept->click();
+        // At once, before the host's first text: the invitation's board,
+        // clear, under the two names.
+        QCOMPARE(side_.State().GridSize, 8);
+        QVERIFY(BoardClear(side_));
+        QCOMPARE(side_.Name(0), QStringLiteral("bob"));
+        QCOMPARE(side_.Name(1), QStringLiteral("dora"));
+        QTRY_COMPARE_WITH_TIMEOUT(side_.Status(), QStringLiteral("bob's Turn"), WaitMs);
         QVERIFY(PlayUntilOver(side_));
         QCOMPARE(side_.State().GridSize, 8);
         QTRY_COMPARE_WITH_TIMEOUT(side_.Status(), QStringLiteral("Disconnected."), WaitMs);
@@ -195,6 +235,50 @@ private slots:
         QCOMPARE(RecordsSize(side_), before);
         QVERIFY(Ended(*bot, WaitMs));
         QCOMPARE(bot->exitCode(), 0);
+    }
+
+    // The Game Over box opens inside the handler of the peer's text and
+    // stays open 10 s: longer than the server waits for an answer (it
+    // drops a client silent for 4 s) and than our own ping waits (8 s).
+    // The session lives; the host's texts sent meanwhile wait until the
+    // box is closed and then run in order, and a second game follows.
+    void resultBoxHeldOpenKeepsTheSession()
+    {
+        side_.Sys.Boxes.clear();
+        std::unique_ptr<QProcess> bot = StartBot({QStringLiteral("--invite"), QStringLiteral("dora@lobby.test"),
+                                                  QStringLiteral("--size"), QStringLiteral("6"), QStringLiteral("--games"),
+                                                  QStringLiteral("2")},
+                                                 "app-bot-held.log");
+        QTRY_VERIFY_WITH_TIMEOUT(window_->cmdAccept->isVisible(), WaitMs);
+        int held = 0, arrivalsAtOpen = 0, arrivalsAtClose = 0;
+        QString statusWhileHeld;
+        side_.Sys.DuringBox = [&](const QString&) {
+            if (held++ > 0)
+                return;
+            arrivalsAtOpen = side_.Net().Arrivals();
+            QTest::qWait(10000);
+            statusWhileHeld = side_.Status();
+            arrivalsAtClose = side_.Net().Arrivals();
+        };
+        window_->cmdAccept->click();
+        QVERIFY(PlayUntilOver(side_));
+        QCOMPARE(held, 1);
+        // Nothing reached the game while the box was open, though the host
+        // sent its RECORD then.
+        QCOMPARE(statusWhileHeld, QStringLiteral("Game Over"));
+        QCOMPARE(arrivalsAtClose, arrivalsAtOpen);
+        QVERIFY(window_->lblStatus->text().startsWith(QStringLiteral("Playing with")));
+        QVERIFY(side_.A->Online->Client.IsSignedIn());
+        // Then it did, in order, and the host started the second game.
+        QTRY_VERIFY_WITH_TIMEOUT(side_.Net().Arrivals() > arrivalsAtClose, WaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(BoardClear(side_) && side_.Status() == QLatin1String("bob's Turn"), WaitMs);
+        side_.Sys.Boxes.clear();
+        QVERIFY(PlayUntilOver(side_));
+        QTRY_COMPARE_WITH_TIMEOUT(side_.Status(), QStringLiteral("Disconnected."), WaitMs);
+        QVERIFY(Ended(*bot, WaitMs));
+        QCOMPARE(bot->exitCode(), 0);
+        QVERIFY(side_.A->Online->Client.IsSignedIn());
+        side_.Sys.DuringBox = nullptr;
     }
 
     void chatIsPlainText()
@@ -264,10 +348,8 @@ private slots:
                                  WaitMs);
         window_->tbInvite->setText(QStringLiteral("bob@lobby.test"));
         window_->cboSize->setCurrentIndex(3);
-        window_->cmdInvite->click();
-        QTRY_COMPARE_WITH_TIMEOUT(side_.Status(), QStringLiteral("bob is ready to start a game."), WaitMs);
         const qint64 before = RecordsSize(side_);
-        side_.Main().mnuGameNew->trigger();
+        window_->cmdInvite->click();
         for (int i = 0; i < 10; ++i) {
             QTRY_VERIFY_WITH_TIMEOUT(side_.FieldEnabled(), WaitMs);
             const std::optional<LineRef> line = FirstFreeLine(side_.State());
