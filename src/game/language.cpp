@@ -1,11 +1,10 @@
 #include "game/language.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QVariant>
-
-#include <QAction>
 
 #include "game/app.h"
 #include "game/settings.h"
@@ -104,10 +103,6 @@ QString SpokenLanguage()
     return spoken.isValid() ? spoken.toString() : QStringLiteral("en");
 }
 
-}  // namespace tessary
-
-namespace tessary {
-
 QString CoreText(const char* context, std::string_view text)
 {
     const QByteArray source(text.data(), static_cast<qsizetype>(text.size()));
@@ -146,9 +141,7 @@ bool TranslatorsInstalled()
     return QCoreApplication::instance() && QCoreApplication::instance()->property(SpokenProperty).isValid();
 }
 
-}  // namespace tessary
 
-namespace tessary {
 
 void ShowLanguageChoice(App& app)
 {

@@ -94,6 +94,10 @@ private slots:
         QCOMPARE(Translate("Moves", "%1's Turn").arg(QStringLiteral("Ann")), turn);
         QCOMPARE(CoreText("Ladder", "Beginner"), level);
         QCOMPARE(Translate("QPlatformTheme", "Cancel"), qtCancel);
+        // The help window opens the help in the same language.
+        const QString help = code == QLatin1String("en") ? QStringLiteral("tessary.html")
+                                                         : QStringLiteral("tessary.%1.html").arg(code);
+        QCOMPARE(QFileInfo(SpokenHelpFile()).fileName(), help);
 
         AppFixture f;
         QCOMPARE(f.Main().mnuGame->title(), menu);
