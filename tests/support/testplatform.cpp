@@ -10,6 +10,17 @@ void TestPlatform::MessageBox(QWidget*, const QString& text, const QString& titl
     Events << QStringLiteral("box:") + title + QStringLiteral(":") + text;
 }
 
+std::optional<QString> TestPlatform::ChooseFile(QWidget*, const QString& title, const QString&)
+{
+    FileChooserTitles << title;
+    Events << QStringLiteral("choose-file");
+    if (FileAnswers.empty())
+        return std::nullopt;
+    const std::optional<QString> answer = FileAnswers.front();
+    FileAnswers.pop_front();
+    return answer;
+}
+
 std::optional<QString> TestPlatform::PromptName(QWidget*, int playerIndex)
 {
     ++PromptsShown;
