@@ -399,13 +399,22 @@ void ConnectOnlineWindow(App& app, frmOnline& w)
     w.ShowAdvanced(!w.tbRoom->text().isEmpty() || !w.tbServer->text().isEmpty() || !w.tbCaFile->text().isEmpty());
     online.Channel.SetBlocked(BlockedAddresses());
 
-    // A lobby's link pasted where the address goes is meant as the lobby.
-    QObject::connect(w.tbAddress, &QLineEdit::textEdited, &w, [&app](const QString& text) {
+    // A lobby's link pasted where the address goes is meant as the lobby
+    // (pasted: it came in one go, not typed a character at a time).
+    auto before = std::make_shared<QString>(w.tbAddress->text());
+    QObject::connect(w.tbAddress, &QLineEdit::textEdited, &w, [&app, before](const QString& text) {
         frmOnline& window = *app.Online->Window;
-        if (!text.trimmed().startsWith(QLatin1String("xmpp:"), Qt::CaseInsensitive))
+        const QString previous = *before;
+        *before = text;
+        if (!text.trimmed().startsWith(QLatin1String("xmpp:"), Qt::CaseInsensitive)
+            || text.size() <= previous.size() + 1)
             return;
         const LobbyAddress lobby = ReadLobbyAddress(text.toStdString());
-        window.tbAddress->setText(Settings().value(QStringLiteral("Online/Address")).toString());
+        const QString address = previous.trimmed().startsWith(QLatin1String("xmpp:"), Qt::CaseInsensitive)
+            ? Settings().value(QStringLiteral("Online/Address")).toString()
+            : previous;
+        window.tbAddress->setText(address);
+        *before = address;
         window.ShowAdvanced(true);
         if (lobby.Room.empty()) {
             SetStatusText(app, QStringLiteral("That lobby cannot be entered: %1.").arg(QString::fromStdString(lobby.Error)));
@@ -414,6 +423,10 @@ void ConnectOnlineWindow(App& app, frmOnline& w)
         window.tbRoom->setText(QString::fromStdString(lobby.Room));
         SetStatusText(app, QStringLiteral("The lobby %1 is entered after signing in.").arg(window.tbRoom->text()));
     });
+    // The text now, not the signal's: a handler above may have put the
+    // address back while the pasted text was still being announced.
+    QObject::connect(w.tbAddress, &QLineEdit::textChanged, &w,
+                     [before, edit = w.tbAddress] { *before = edit->text(); });
     QObject::connect(w.cmdChooseCaFile, &QPushButton::clicked, &w, [&app] {
         frmOnline& window = *app.Online->Window;
         if (const std::optional<QString> file

@@ -397,7 +397,10 @@ void XmppClient::RegistrationEnd(const QString& reason)
         return;
     registrationAnswered_ = true;
     ending_ = true;
-    QTimer::singleShot(0, this, [this, reason] {
+    QTimer::singleShot(0, this, [this, reason, session = session_] {
+        // A sign-in or another registration begun meanwhile is not ours to end.
+        if (session != session_)
+            return;
         if (conn_) {
             xmpp_disconnect(conn_);
             for (int i = 0; i < 20 && !xmpp_conn_is_disconnected(conn_); ++i)
@@ -415,6 +418,7 @@ void XmppClient::RegistrationEnd(const QString& reason)
 bool XmppClient::Open(const XmppSettings& settings, bool registering)
 {
     SignOut();
+    ++session_;
     settings_ = settings;
     certificateReason_.clear();
     ownAddress_.clear();
@@ -470,6 +474,8 @@ void XmppClient::SignOut()
     }
     signOutPending_ = false;
     ending_ = true;
+    // A registration given up: no answer follows.
+    registrationAnswered_ = true;
     if (signedIn_) {
         xmpp_stanza_t* presence = xmpp_presence_new(ctx_);
         xmpp_stanza_set_type(presence, "unavailable");

@@ -127,6 +127,7 @@ private:
     qint64 pingSentMs_ = 0;
     int pingCount_ = 0;
     int queryCount_ = 0;
+    int session_ = 0;  // counts Open calls, so a late step of an old one does nothing
     bool signedIn_ = false;
     bool ending_ = false;
     bool signOutPending_ = false;
