@@ -68,6 +68,8 @@ LobbyAddress CheckRoom(std::string_view address)
     const std::string_view service = address.substr(at + 1);
     if (name.size() > 1023)
         return Refused("the room's name is too long");
+    if (!IsValidUtf8(address))
+        return Refused("the address holds bytes that are no text");
     for (const char ch : name)
         if (ForbiddenInName(static_cast<unsigned char>(ch)))
             return Refused("the room's name holds a character an address cannot have");
