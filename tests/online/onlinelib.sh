@@ -87,6 +87,8 @@ Component "rooms.$domain" "muc"
     ssl = { certificate = "$DIR/certs/$certname.crt", key = "$DIR/certs/$certname.key" }
     muc_room_default_public_jids = true
     muc_room_default_persistent = true
+    -- Listed in the service's discovery, as the shipped configuration does.
+    muc_room_default_public = true
     -- The first to enter creates the room, ready at once (not locked).
     muc_room_locking = false
 CFG
@@ -100,6 +102,9 @@ VirtualHost "$host"
     ssl = { certificate = "$DIR/certs/$c.crt", key = "$DIR/certs/$c.key" }
     allow_registration = $register
     min_seconds_between_registrations = 0
+    -- A server that asks for more than a name and a password.
+    additional_registration_fields = { "email+" }
+    registration_instructions = "Choose a name and a password, and give an e-mail address."
 CFG
     done
 }
@@ -140,3 +145,21 @@ printf 'not-the-password\n' > "$DIR/wrong.pass"
 
 start_server srv srv 203.0.113.10
 start_server srv2 srv2 203.0.113.20
+
+# --- the homes' name server: each domain's client service by SRV on a host
+# name of its own (xmpp.DOMAIN), and no address for the domain itself, so
+# that a client that finds its server finds it by SRV.
+dns_records=()
+for d in lobby.test badca.test misnamed.test open.test; do
+    dns_records+=("--srv-host=_xmpp-client._tcp.$d,xmpp.lobby.test,5222,0,5")
+done
+dns_records+=("--srv-host=_xmpp-client._tcp.other.test,xmpp.other.test,5222,0,5")
+ip netns exec "$PREFIX-dns" dnsmasq --keep-in-foreground --conf-file=/dev/null --no-resolv --no-hosts \
+    --listen-address=203.0.113.53 --bind-interfaces --user=nobody --group=nogroup --log-facility="$DIR/dns.log" \
+    --log-queries --local=/test/ --host-record=xmpp.lobby.test,203.0.113.10 --host-record=xmpp.other.test,203.0.113.20 \
+    "${dns_records[@]}" > "$DIR/dns.stdout" 2>&1 &
+disown
+for _ in $(seq 100); do
+    if ip netns exec "$PREFIX-dns" ss -lun 2>/dev/null | grep -q "203.0.113.53:53 "; then break; fi
+    sleep 0.05
+done
