@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Online play through real XMPP servers in network namespaces: Debian's
-# Prosody on a public address with certificates from a test authority made
+# Prosody or ejabberd (TESSARY_ONLINE_SERVER; the federated one
+# TESSARY_ONLINE_SERVER2) on a public address with certificates from a test authority made
 # here, players behind masquerading routers with no inbound mapping. Each
 # case runs tessary-bot processes and reads what they log.
 #
@@ -12,11 +13,11 @@ APP_TEST=${3:-}
 HERE="$(cd "$(dirname "$0")" && pwd)"
 
 if [ "$(id -u)" -ne 0 ]; then
-    echo "SKIPPED: the online tests make network namespaces and run Prosody in them, which needs root."
+    echo "SKIPPED: the online tests make network namespaces and run XMPP servers in them, which needs root."
     if [ -n "${TESSARY_REQUIRE_ROUTER_TESTS:-}" ]; then exit 1; fi
     exit 77
 fi
-for tool in prosody prosodyctl openssl nft ip; do
+for tool in prosody prosodyctl ejabberdctl erl setpriv openssl nft ip; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIPPED: $tool is not installed (scripts/install-deps.sh installs it)."
         if [ -n "${TESSARY_REQUIRE_ROUTER_TESTS:-}" ]; then exit 1; fi
@@ -152,7 +153,7 @@ case_federation() {
         && grep -q "game 1 over" "$DIR/fed-alice.log" && grep -q "game 1 over" "$DIR/fed-carol.log"; then
         pass "a whole game between lobby.test and other.test: $(grep 'game 1 over' "$DIR/fed-carol.log" | sed 's/.*over: //')"
     else
-        fail "federation"; cat "$DIR/fed-alice.log" "$DIR/fed-carol.log"; tail -20 "$DIR/srv/prosody.log" "$DIR/srv2/prosody.log"
+        fail "federation"; cat "$DIR/fed-alice.log" "$DIR/fed-carol.log"; tail -n 20 "$DIR"/srv*/prosody.log "$DIR"/srv*/logs/ejabberd.log 2>/dev/null
     fi
     stop "$a"; stop "$c"
 }

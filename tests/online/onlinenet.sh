@@ -28,6 +28,8 @@ down() {
     done
     for ns in inet srv srv2 r1 r2 r3 h1 h2 h3; do
         ip netns del "$prefix-$ns" 2>/dev/null || true
+        # A namespace's own hosts file (ejabberd's federation reads it).
+        rm -rf "/etc/netns/$prefix-$ns"
     done
 }
 
