@@ -23,6 +23,8 @@ PACKAGES=(
   # the same tests and the load benchmark on ejabberd, and its cluster
   # (util-linux's setpriv runs each node as the package's user)
   ejabberd util-linux
+  # the online tests' name server: SRV records for the servers
+  dnsmasq-base
   # fonts so text renders on a bare machine
   fonts-dejavu-core fonts-liberation2
   # seeing and driving a real window

@@ -5,11 +5,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <QHash>
 #include <QString>
 
 #include "net/onlinechannel.h"
+#include "net/onlinelobby.h"
+#include "net/register_text.h"
 #include "net/xmppclient.h"
 
 class frmOnline;
@@ -22,9 +25,15 @@ struct OnlinePlay {
     ~OnlinePlay();
     XmppClient Client;
     OnlineChannel Channel{Client};
+    OnlineLobby Lobby{Client};
+    // The server's registration form while the player fills it in.
+    std::optional<RegisterForm> Form;
     std::unique_ptr<frmOnline> Window;
-    QString Room;
+    QString Room;  // the lobby: chosen before the sign-in (empty: find it), then the one entered
     QString Nick;  // our player name
+    QString Address;  // the account's bare address
+    // The inviter's game starts once the invited side says it is ready.
+    bool StartWhenReady = false;
     // The lobby's occupants by nickname: their full address (the room is
     // non-anonymous) and whether they are free or playing.
     QHash<QString, QString> Addresses;
@@ -40,6 +49,11 @@ void ShowOnlineWindow(App& app);
 void ConnectOnlineWindow(App& app, frmOnline& window);
 // The game begins: the inviter hosts, the invited player joins.
 void BeginOnlineGame(App& app, bool asHost);
+// True once, at the invited side's first READY of an online game this
+// side hosts: the game of the invitation starts then, with no New Game.
+bool TakeOnlineStart(App& app);
+// The lobby hears this side's rating again (after a rated game).
+void AnnounceOwnRating(App& app);
 // The player name for an address: its name part, at most 20 characters,
 // with no ":" (which would split the wire texts).
 QString OnlinePlayerName(const QString& address);

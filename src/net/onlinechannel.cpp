@@ -96,7 +96,7 @@ void OnlineChannel::Accept()
     phase_ = Phase::Playing;
     isHost_ = false;
     gameRate_.Clear();
-    emit PeerConnected(false);
+    Tell([this] { emit PeerConnected(false); });
 }
 
 void OnlineChannel::Decline()
@@ -109,6 +109,8 @@ void OnlineChannel::Decline()
 
 void OnlineChannel::Leave()
 {
+    // This side ends it: what the peer sent and is still waiting is moot.
+    held_.clear();
     if (phase_ == Phase::Playing)
         client_.SendElement(peer_, QStringLiteral("chat"), OnlineKind::Left, id_);
     else if (phase_ == Phase::Inviting)
@@ -182,7 +184,7 @@ void OnlineChannel::OnElement(const QString& from, const OnlineElement& element)
         isHost_ = true;
         gameRate_.Clear();
         client_.SendDirectedPresence(peer_, true);
-        emit PeerConnected(true);
+        Tell([this] { emit PeerConnected(true); });
         return;
     case OnlineKind::Declined:
         if (phase_ != Phase::Inviting || id != id_ || !FromInvitee(from))
@@ -208,7 +210,7 @@ void OnlineChannel::OnElement(const QString& from, const OnlineElement& element)
             EndGame(QStringLiteral("%1 sent too much; the game ended.").arg(NameOf(from)), true);
             return;
         }
-        emit MessageArrived(QByteArray::fromStdString(element.WireText));
+        Tell([this, text = QByteArray::fromStdString(element.WireText)] { emit MessageArrived(text); });
         return;
     }
 }
@@ -232,7 +234,7 @@ void OnlineChannel::OnConnectionLost(const QString& reason)
     Reset();
     const QString text = QStringLiteral("The connection to the server was lost: %1.").arg(reason);
     if (was == Phase::Playing)
-        emit PeerClosed(text);
+        Tell([this, text] { emit PeerClosed(text); });
     else if (was == Phase::Inviting)
         emit InvitationFailed(text);
     else if (was == Phase::Invited)
@@ -259,7 +261,36 @@ void OnlineChannel::EndGame(const QString& reason, bool tellPeer)
         client_.SendElement(peer_, QStringLiteral("chat"), OnlineKind::Left, id_);
     client_.SendDirectedPresence(peer_, false);
     Reset();
-    emit PeerClosed(reason);
+    Tell([this, reason] { emit PeerClosed(reason); });
+}
+
+bool OnlineChannel::MayTell() const
+{
+    return telling_ == 0 && !(Held && Held());
+}
+
+void OnlineChannel::Tell(std::function<void()> signal)
+{
+    held_.push_back(std::move(signal));
+    TellHeld();
+}
+
+void OnlineChannel::TellHeld()
+{
+    while (MayTell() && !held_.empty()) {
+        const std::function<void()> signal = std::move(held_.front());
+        held_.pop_front();
+        ++telling_;
+        signal();
+        --telling_;
+    }
+}
+
+void OnlineChannel::ResumeHeld()
+{
+    // Not inside the procedure that closed the box: it finishes first.
+    if (!held_.empty())
+        QTimer::singleShot(0, this, [this] { TellHeld(); });
 }
 
 }  // namespace tessary

@@ -64,7 +64,7 @@ source "$ONLINE_HERE/server_prosody.sh"
 source "$ONLINE_HERE/server_ejabberd.sh"
 server_kind() { if [ "$1" = srv ]; then echo "${TESSARY_ONLINE_SERVER:-prosody}"; else echo "${TESSARY_ONLINE_SERVER2:-prosody}"; fi; }
 server_config() { "$(server_kind "$1")_config" "$@"; }  # NAME DOMAIN ADDRESS CERT [HOST:CERT[:register]]...
-start_server() { "$(server_kind "$1")_start" "$@"; }    # NAME NS ADDRESS
+start_server() { "$(server_kind "$1")_start" "$@"; }    # NAME NS ADDRESS [impatient]
 server_pid() { "$(server_kind "$1")_pid" "$@"; }
 register() { # SERVER USER DOMAIN
     "$(server_kind "$1")_register" "$1" "$2" "$3" "pw-$2"
@@ -82,3 +82,21 @@ printf 'not-the-password\n' > "$DIR/wrong.pass"
 
 start_server srv srv 203.0.113.10
 start_server srv2 srv2 203.0.113.20
+
+# --- the homes' name server: each domain's client service by SRV on a host
+# name of its own (xmpp.DOMAIN), and no address for the domain itself, so
+# that a client that finds its server finds it by SRV.
+dns_records=()
+for d in lobby.test badca.test misnamed.test open.test; do
+    dns_records+=("--srv-host=_xmpp-client._tcp.$d,xmpp.lobby.test,5222,0,5")
+done
+dns_records+=("--srv-host=_xmpp-client._tcp.other.test,xmpp.other.test,5222,0,5")
+ip netns exec "$PREFIX-dns" dnsmasq --keep-in-foreground --conf-file=/dev/null --no-resolv --no-hosts \
+    --listen-address=203.0.113.53 --bind-interfaces --user=nobody --group=nogroup --log-facility="$DIR/dns.log" \
+    --log-queries --local=/test/ --host-record=xmpp.lobby.test,203.0.113.10 --host-record=xmpp.other.test,203.0.113.20 \
+    "${dns_records[@]}" > "$DIR/dns.stdout" 2>&1 &
+disown
+for _ in $(seq 100); do
+    if ip netns exec "$PREFIX-dns" ss -lun 2>/dev/null | grep -q "203.0.113.53:53 "; then break; fi
+    sleep 0.05
+done

@@ -124,11 +124,19 @@ CTL
     chown -R ejabberd:ejabberd "$DIR/$name" "$EJABBERD_HOME"
 }
 
-# ejabberd_start NAME NS ADDRESS: starts the node and waits for c2s. The
-# Erlang VM's own pid goes into $DIR/NAME/pid, so that killing, stopping
-# and hanging it are the same kill(1) as for any server.
+# ejabberd_start NAME NS ADDRESS [impatient]: starts the node and waits
+# for c2s. The Erlang VM's own pid goes into $DIR/NAME/pid, so that
+# killing, stopping and hanging it are the same kill(1) as for any server.
+# Impatient: a client quiet for 2 s is pinged and dropped when it has not
+# answered 2 s later, as a real server drops a client that stopped reading.
 ejabberd_start() {
-    local name=$1 ns=$2 address=$3
+    local name=$1 ns=$2 address=$3 config="$DIR/$1/ejabberd.yml"
+    if [ "${4:-}" = impatient ]; then
+        config="$DIR/$name/impatient.yml"
+        sed 's/^  mod_ping: {}$/  mod_ping:\n    send_pings: true\n    ping_interval: 2\n    ping_ack_timeout: 2\n    timeout_action: kill/' \
+            "$DIR/$name/ejabberd.yml" > "$config"
+        chown ejabberd "$config"
+    fi
     echo "$ns" > "$DIR/$name/ns"
     # ejabberd finds a federated server with the C library's getaddrinfo
     # (after SRV, which fails at once here), so the test's names go into
@@ -136,7 +144,7 @@ ejabberd_start() {
     # /etc/hosts; with the machine's name too, else start-up waits 3-4 s.
     mkdir -p "/etc/netns/$PREFIX-$ns"
     { printf '127.0.0.1 localhost %s\n' "$(hostname)"; cat "$DIR/hosts"; } > "/etc/netns/$PREFIX-$ns/hosts"
-    ejabberd_as_user "$ns" ejabberdctl --config-dir "$DIR/$name" --spool "$DIR/$name/spool" \
+    ejabberd_as_user "$ns" ejabberdctl --config-dir "$DIR/$name" --config "$config" --spool "$DIR/$name/spool" \
         --logs "$DIR/$name/logs" foreground > "$DIR/$name/stdout.log" 2>&1 &
     disown
     local vm=""

@@ -33,6 +33,8 @@ Component "rooms.$domain" "muc"
     ssl = { certificate = "$DIR/certs/$certname.crt", key = "$DIR/certs/$certname.key" }
     muc_room_default_public_jids = true
     muc_room_default_persistent = true
+    -- Listed in the service's discovery, as the shipped configuration does.
+    muc_room_default_public = true
     -- The first to enter creates the room, ready at once (not locked).
     muc_room_locking = false
 CFG
@@ -46,11 +48,26 @@ VirtualHost "$host"
     ssl = { certificate = "$DIR/certs/$c.crt", key = "$DIR/certs/$c.key" }
     allow_registration = $register
     min_seconds_between_registrations = 0
+    -- A server that asks for more than a name and a password.
+    additional_registration_fields = { "email+" }
+    registration_instructions = "Choose a name and a password, and give an e-mail address."
 CFG
     done
 }
-prosody_start() { # NAME NS ADDRESS
-    ip netns exec "$PREFIX-$2" prosody --config "$DIR/$1/prosody.cfg.lua" > "$DIR/$1/stdout.log" 2>&1 &
+prosody_start() { # NAME NS ADDRESS [impatient]
+    local config="$DIR/$1/prosody.cfg.lua"
+    if [ "${4:-}" = impatient ]; then
+        # Impatient: a client that sends nothing for 2 s is asked for an
+        # acknowledgement (stream management) and dropped when 2 s more
+        # pass without one, as a real server drops a client that stopped
+        # reading.
+        config="$DIR/$1/impatient.cfg.lua"
+        {
+            printf 'network_settings = { read_timeout = 2 }\nsmacks_hibernation_time = 1\n'
+            sed 's/"register", "posix" }/"register", "posix", "smacks" }/' "$DIR/$1/prosody.cfg.lua"
+        } > "$config"
+    fi
+    ip netns exec "$PREFIX-$2" prosody --config "$config" > "$DIR/$1/stdout.log" 2>&1 &
     echo $! > "$DIR/$1/pid"
     disown
     for _ in $(seq 100); do
