@@ -1,4 +1,4 @@
-// Online play through a real Prosody (bench/online_times.sh starts one in
+// Online play through a real XMPP server (bench/online_times.sh starts one in
 // network namespaces, the player behind a masquerading router): the time
 // from Sign In to the lobby's list being shown, and the round trip of a
 // MOVE text from one player through the server to the other and back, as
@@ -132,6 +132,6 @@ int main(int argc, char** argv)
             trip.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
     Print("sign-in to the lobby's list", signIn);
-    Print("MOVE round trip through Prosody", trip);
+    Print("MOVE round trip through the server", trip);
     return 0;
 }
