@@ -4,7 +4,7 @@
 // MOVE text from one player through the server to the other and back, as
 // the game sends it. Prints the median and 99th percentile.
 //
-//   online_times ADDRESS1 PASS1 ADDRESS2 PASS2 HOST CA_FILE ROOM [ROUNDS]
+//   online_times ADDRESS1 PASS1 ADDRESS2 PASS2 HOST[,HOST2] CA_FILE ROOM [ROUNDS]
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -58,11 +58,14 @@ int main(int argc, char** argv)
         return 1;
     }
     const int rounds = a.size() > 8 ? a[8].toInt() : 300;
+    // HOST, or HOST1,HOST2: the second player through another server (a
+    // cluster's other node).
+    const QStringList hosts = a[5].split(u',');
     const auto settings = [&](const QString& address, const QString& pass) {
         XmppSettings s;
         s.Address = address;
         s.Password = Password(pass);
-        s.Host = a[5];
+        s.Host = address == a[3] ? hosts.back() : hosts.front();
         s.CaFile = a[6];
         return s;
     };
