@@ -695,6 +695,65 @@
     </message>
 </context>
 <context>
+    <name>LobbyAddress</name>
+    <message>
+        <source>a lobby&apos;s address has no &quot;/&quot; (that names a person in the room)</source>
+        <translation>die Adresse einer Lobby enthält kein „/“ (das bezeichnet eine Person im Raum)</translation>
+    </message>
+    <message>
+        <source>a lobby&apos;s address is room@service, for example lobby@rooms.example.org</source>
+        <translation>die Adresse einer Lobby lautet raum@dienst, zum Beispiel lobby@rooms.example.org</translation>
+    </message>
+    <message>
+        <source>the room&apos;s name is too long</source>
+        <translation>der Name des Raums ist zu lang</translation>
+    </message>
+    <message>
+        <source>the address holds bytes that are no text</source>
+        <translation>die Adresse enthält Bytes, die kein Text sind</translation>
+    </message>
+    <message>
+        <source>the room&apos;s name holds a character an address cannot have</source>
+        <translation>der Name des Raums enthält ein Zeichen, das in keiner Adresse stehen darf</translation>
+    </message>
+    <message>
+        <source>the part after &quot;@&quot; is not a server&apos;s name</source>
+        <translation>der Teil nach „@“ ist kein Servername</translation>
+    </message>
+    <message>
+        <source>no lobby was given</source>
+        <translation>es wurde keine Lobby angegeben</translation>
+    </message>
+    <message>
+        <source>the address is too long</source>
+        <translation>die Adresse ist zu lang</translation>
+    </message>
+    <message>
+        <source>only xmpp: links name a lobby</source>
+        <translation>nur xmpp:-Links bezeichnen eine Lobby</translation>
+    </message>
+    <message>
+        <source>the link names an account but no room</source>
+        <translation>der Link nennt ein Konto, aber keinen Raum</translation>
+    </message>
+    <message>
+        <source>the link is not one to join a group chat (it has no &quot;?join&quot;)</source>
+        <translation>der Link dient nicht zum Betreten eines Gruppenchats (ihm fehlt „?join“)</translation>
+    </message>
+    <message>
+        <source>the link&apos;s &quot;?join&quot; part is malformed</source>
+        <translation>der Teil „?join“ des Links ist fehlerhaft</translation>
+    </message>
+    <message>
+        <source>the link holds a character that must be escaped</source>
+        <translation>der Link enthält ein Zeichen, das maskiert werden muss</translation>
+    </message>
+    <message>
+        <source>the link holds a broken %-escape</source>
+        <translation>der Link enthält eine fehlerhafte %-Maskierung</translation>
+    </message>
+</context>
+<context>
     <name>Moves</name>
     <message>
         <source>%1&apos;s Turn</source>
@@ -838,6 +897,70 @@
         <source>%1 invites you to a game on %2 x %2 dots</source>
         <translation>%1 lädt Sie zu einer Partie auf %2 x %2 Punkten ein</translation>
     </message>
+    <message>
+        <source>That lobby cannot be entered: %1.</source>
+        <translation>Diese Lobby kann nicht betreten werden: %1.</translation>
+    </message>
+    <message>
+        <source>Type the account&apos;s password.</source>
+        <translation>Geben Sie das Passwort des Kontos ein.</translation>
+    </message>
+    <message>
+        <source>Choose a password for the new account.</source>
+        <translation>Wählen Sie ein Passwort für das neue Konto.</translation>
+    </message>
+    <message>
+        <source>Asking %1 for its form for new accounts...</source>
+        <translation>%1 wird nach seinem Formular für neue Konten gefragt...</translation>
+    </message>
+    <message>
+        <source>Could not create the account: the server&apos;s form for new accounts cannot be filled in here (make the account on the server&apos;s web page or with another program).</source>
+        <translation>Das Konto konnte nicht angelegt werden: Das Formular des Servers für neue Konten lässt sich hier nicht ausfüllen (legen Sie das Konto auf der Webseite des Servers oder mit einem anderen Programm an).</translation>
+    </message>
+    <message>
+        <source>The server says this account exists already: sign in instead.</source>
+        <translation>Laut Server gibt es dieses Konto bereits: Melden Sie sich stattdessen an.</translation>
+    </message>
+    <message>
+        <source>Fill in the server&apos;s form (* marks what it needs) and press Create Account.</source>
+        <translation>Füllen Sie das Formular des Servers aus (* kennzeichnet Pflichtfelder) und klicken Sie auf Konto anlegen.</translation>
+    </message>
+    <message>
+        <source>Fill in &quot;%1&quot; first.</source>
+        <translation>Füllen Sie zuerst „%1“ aus.</translation>
+    </message>
+    <message>
+        <source>found on the server: %1@its group chat</source>
+        <translation>auf dem Server gesucht: %1@sein Gruppenchat</translation>
+    </message>
+    <message>
+        <source>The lobby %1 is entered after signing in.</source>
+        <translation>Die Lobby %1 wird nach der Anmeldung betreten.</translation>
+    </message>
+    <message>
+        <source>Extra Trusted Certificates</source>
+        <translation>Zusätzliche vertrauenswürdige Zertifikate</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt *.cer);;All files (*)</source>
+        <translation>Zertifikate (*.pem *.crt *.cer);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>No account was made.</source>
+        <translation>Es wurde kein Konto angelegt.</translation>
+    </message>
+    <message>
+        <source>Finding the lobby...</source>
+        <translation>Lobby wird gesucht...</translation>
+    </message>
+    <message>
+        <source>Entering the lobby %1...</source>
+        <translation>Lobby %1 wird betreten...</translation>
+    </message>
+    <message>
+        <source>Signed in, but not in a lobby: %1. A player can still be invited by address.</source>
+        <translation>Angemeldet, aber in keiner Lobby: %1. Mitspieler lassen sich trotzdem über ihre Adresse einladen.</translation>
+    </message>
 </context>
 <context>
     <name>OnlineChannel</name>
@@ -891,6 +1014,33 @@
     </message>
 </context>
 <context>
+    <name>OnlineLobby</name>
+    <message>
+        <source>the server did not say where its group chat is</source>
+        <translation>der Server hat nicht mitgeteilt, wo sein Gruppenchat ist</translation>
+    </message>
+    <message>
+        <source>the lobby %1 did not answer</source>
+        <translation>die Lobby %1 hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>not signed in</source>
+        <translation>nicht angemeldet</translation>
+    </message>
+    <message>
+        <source>the server %1 offers no group chat, so it has no lobby (choose another lobby under Advanced, or ask the server&apos;s keeper to add a group-chat service)</source>
+        <translation>der Server %1 bietet keinen Gruppenchat und hat daher keine Lobby (wählen Sie unter Erweitert eine andere Lobby oder bitten Sie den Betreiber des Servers, einen Gruppenchat-Dienst einzurichten)</translation>
+    </message>
+    <message>
+        <source>%1 (the server says: &quot;%2&quot;)</source>
+        <translation>%1 (der Server sagt: „%2“)</translation>
+    </message>
+    <message>
+        <source>%1 would not let us in: %2</source>
+        <translation>%1 hat uns nicht hereingelassen: %2</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>Your IP address is %1</source>
@@ -941,6 +1091,104 @@
     </message>
 </context>
 <context>
+    <name>RegisterField</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Nickname</source>
+        <translation>Spitzname</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Vollständiger Name</translation>
+    </message>
+    <message>
+        <source>Given name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Family name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Street</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Bundesland</translation>
+    </message>
+    <message>
+        <source>Postal code</source>
+        <translation>Postleitzahl</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Web page</source>
+        <translation>Webseite</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterRefusal</name>
+    <message>
+        <source>that name is taken</source>
+        <translation>dieser Name ist bereits vergeben</translation>
+    </message>
+    <message>
+        <source>the server did not accept what was filled in</source>
+        <translation>der Server hat die Angaben nicht angenommen</translation>
+    </message>
+    <message>
+        <source>the server asks to wait before another account is made</source>
+        <translation>der Server bittet zu warten, bevor ein weiteres Konto angelegt wird</translation>
+    </message>
+    <message>
+        <source>the server does not allow new accounts here</source>
+        <translation>der Server erlaubt hier keine neuen Konten</translation>
+    </message>
+    <message>
+        <source>the server does not allow new accounts from here</source>
+        <translation>der Server erlaubt von hier aus keine neuen Konten</translation>
+    </message>
+    <message>
+        <source>the server failed to make the account; try again later</source>
+        <translation>der Server konnte das Konto nicht anlegen; versuchen Sie es später noch einmal</translation>
+    </message>
+    <message>
+        <source>the server refused to make the account</source>
+        <translation>der Server hat das Anlegen des Kontos abgelehnt</translation>
+    </message>
+</context>
+<context>
     <name>Review</name>
     <message>
         <source>The game file cannot be opened:
@@ -955,6 +1203,49 @@
 %1</source>
         <translation>Die Partie konnte nicht gespeichert werden als:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>RoomRefusal</name>
+    <message>
+        <source>the room does not exist and this server lets no player make it</source>
+        <translation>den Raum gibt es nicht, und dieser Server lässt Spieler keine Räume anlegen</translation>
+    </message>
+    <message>
+        <source>this server lets no player make the room</source>
+        <translation>dieser Server lässt Spieler keine Räume anlegen</translation>
+    </message>
+    <message>
+        <source>the room is for its members only</source>
+        <translation>der Raum ist nur für seine Mitglieder</translation>
+    </message>
+    <message>
+        <source>the room has banned this account</source>
+        <translation>der Raum hat dieses Konto gesperrt</translation>
+    </message>
+    <message>
+        <source>the room asks for a password</source>
+        <translation>der Raum verlangt ein Passwort</translation>
+    </message>
+    <message>
+        <source>the room is full</source>
+        <translation>der Raum ist voll</translation>
+    </message>
+    <message>
+        <source>someone in the room already uses this name</source>
+        <translation>jemand im Raum verwendet diesen Namen bereits</translation>
+    </message>
+    <message>
+        <source>the room&apos;s server cannot be reached</source>
+        <translation>der Server des Raums ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>the room&apos;s address is not valid</source>
+        <translation>die Adresse des Raums ist ungültig</translation>
+    </message>
+    <message>
+        <source>the room refused us</source>
+        <translation>der Raum hat uns abgewiesen</translation>
     </message>
 </context>
 <context>
@@ -1057,26 +1348,6 @@
         <translation>die sichere Verbindung ist fehlgeschlagen</translation>
     </message>
     <message>
-        <source>the server refused</source>
-        <translation>der Server hat abgelehnt</translation>
-    </message>
-    <message>
-        <source>that name is taken</source>
-        <translation>dieser Name ist vergeben</translation>
-    </message>
-    <message>
-        <source>the server did not accept the name or the password</source>
-        <translation>der Server hat den Namen oder das Passwort nicht angenommen</translation>
-    </message>
-    <message>
-        <source>the server asks to wait before another account is made</source>
-        <translation>der Server bittet zu warten, bevor ein weiteres Konto angelegt wird</translation>
-    </message>
-    <message>
-        <source>the server does not allow new accounts here</source>
-        <translation>der Server erlaubt hier keine neuen Konten</translation>
-    </message>
-    <message>
         <source>it could not be verified</source>
         <translation>es konnte nicht geprüft werden</translation>
     </message>
@@ -1091,6 +1362,10 @@
     <message>
         <source>the server stopped answering</source>
         <translation>der Server antwortet nicht mehr</translation>
+    </message>
+    <message>
+        <source>the server says: &quot;%1&quot;</source>
+        <translation>der Server sagt: „%1“</translation>
     </message>
 </context>
 <context>
@@ -1481,10 +1756,6 @@
         <translation>Passwort im &amp;Schlüsselbund speichern</translation>
     </message>
     <message>
-        <source>&amp;Lobby room:</source>
-        <translation>&amp;Lobby-Raum:</translation>
-    </message>
-    <message>
         <source>the address&apos;s server</source>
         <translation>der Server der Adresse</translation>
     </message>
@@ -1539,6 +1810,34 @@
     <message>
         <source>&amp;Decline</source>
         <translation>Ab&amp;lehnen</translation>
+    </message>
+    <message>
+        <source>Ad&amp;vanced</source>
+        <translation>&amp;Erweitert</translation>
+    </message>
+    <message>
+        <source>found on the server</source>
+        <translation>auf dem Server gesucht</translation>
+    </message>
+    <message>
+        <source>Another lobby: a room&apos;s address (room@service) or an xmpp: link to it</source>
+        <translation>Eine andere Lobby: die Adresse eines Raums (raum@dienst) oder ein xmpp:-Link darauf</translation>
+    </message>
+    <message>
+        <source>&amp;Lobby:</source>
+        <translation>&amp;Lobby:</translation>
+    </message>
+    <message>
+        <source>Bro&amp;wse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Cance&amp;l</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>Create an account</source>
+        <translation>Ein Konto anlegen</translation>
     </message>
 </context>
 <context>

@@ -695,6 +695,65 @@
     </message>
 </context>
 <context>
+    <name>LobbyAddress</name>
+    <message>
+        <source>a lobby&apos;s address has no &quot;/&quot; (that names a person in the room)</source>
+        <translation>la dirección de una sala no lleva «/» (eso indica a una persona de la sala)</translation>
+    </message>
+    <message>
+        <source>a lobby&apos;s address is room@service, for example lobby@rooms.example.org</source>
+        <translation>la dirección de una sala es sala@servicio, por ejemplo lobby@rooms.example.org</translation>
+    </message>
+    <message>
+        <source>the room&apos;s name is too long</source>
+        <translation>el nombre de la sala es demasiado largo</translation>
+    </message>
+    <message>
+        <source>the address holds bytes that are no text</source>
+        <translation>la dirección contiene bytes que no son texto</translation>
+    </message>
+    <message>
+        <source>the room&apos;s name holds a character an address cannot have</source>
+        <translation>el nombre de la sala contiene un carácter que una dirección no puede llevar</translation>
+    </message>
+    <message>
+        <source>the part after &quot;@&quot; is not a server&apos;s name</source>
+        <translation>la parte tras «@» no es el nombre de un servidor</translation>
+    </message>
+    <message>
+        <source>no lobby was given</source>
+        <translation>no se indicó ninguna sala</translation>
+    </message>
+    <message>
+        <source>the address is too long</source>
+        <translation>la dirección es demasiado larga</translation>
+    </message>
+    <message>
+        <source>only xmpp: links name a lobby</source>
+        <translation>solo los enlaces xmpp: indican una sala</translation>
+    </message>
+    <message>
+        <source>the link names an account but no room</source>
+        <translation>el enlace indica una cuenta pero ninguna sala</translation>
+    </message>
+    <message>
+        <source>the link is not one to join a group chat (it has no &quot;?join&quot;)</source>
+        <translation>el enlace no es para unirse a un chat de grupo (no lleva «?join»)</translation>
+    </message>
+    <message>
+        <source>the link&apos;s &quot;?join&quot; part is malformed</source>
+        <translation>la parte «?join» del enlace está mal formada</translation>
+    </message>
+    <message>
+        <source>the link holds a character that must be escaped</source>
+        <translation>el enlace contiene un carácter que debe escaparse</translation>
+    </message>
+    <message>
+        <source>the link holds a broken %-escape</source>
+        <translation>el enlace contiene un escape % incorrecto</translation>
+    </message>
+</context>
+<context>
     <name>Moves</name>
     <message>
         <source>%1&apos;s Turn</source>
@@ -838,6 +897,70 @@
         <source>%1 invites you to a game on %2 x %2 dots</source>
         <translation>%1 te invita a una partida en %2 x %2 puntos</translation>
     </message>
+    <message>
+        <source>That lobby cannot be entered: %1.</source>
+        <translation>No se puede entrar en esa sala: %1.</translation>
+    </message>
+    <message>
+        <source>Type the account&apos;s password.</source>
+        <translation>Escribe la contraseña de la cuenta.</translation>
+    </message>
+    <message>
+        <source>Choose a password for the new account.</source>
+        <translation>Elige una contraseña para la cuenta nueva.</translation>
+    </message>
+    <message>
+        <source>Asking %1 for its form for new accounts...</source>
+        <translation>Pidiendo a %1 su formulario para cuentas nuevas...</translation>
+    </message>
+    <message>
+        <source>Could not create the account: the server&apos;s form for new accounts cannot be filled in here (make the account on the server&apos;s web page or with another program).</source>
+        <translation>No se pudo crear la cuenta: el formulario del servidor para cuentas nuevas no se puede rellenar aquí (crea la cuenta en la página web del servidor o con otro programa).</translation>
+    </message>
+    <message>
+        <source>The server says this account exists already: sign in instead.</source>
+        <translation>El servidor dice que esta cuenta ya existe: inicia sesión en su lugar.</translation>
+    </message>
+    <message>
+        <source>Fill in the server&apos;s form (* marks what it needs) and press Create Account.</source>
+        <translation>Rellena el formulario del servidor (* marca lo que necesita) y pulsa Crear cuenta.</translation>
+    </message>
+    <message>
+        <source>Fill in &quot;%1&quot; first.</source>
+        <translation>Rellena primero «%1».</translation>
+    </message>
+    <message>
+        <source>found on the server: %1@its group chat</source>
+        <translation>se busca en el servidor: %1@su chat de grupo</translation>
+    </message>
+    <message>
+        <source>The lobby %1 is entered after signing in.</source>
+        <translation>Se entrará en la sala %1 tras iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Extra Trusted Certificates</source>
+        <translation>Certificados de confianza adicionales</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt *.cer);;All files (*)</source>
+        <translation>Certificados (*.pem *.crt *.cer);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>No account was made.</source>
+        <translation>No se creó ninguna cuenta.</translation>
+    </message>
+    <message>
+        <source>Finding the lobby...</source>
+        <translation>Buscando la sala...</translation>
+    </message>
+    <message>
+        <source>Entering the lobby %1...</source>
+        <translation>Entrando en la sala %1...</translation>
+    </message>
+    <message>
+        <source>Signed in, but not in a lobby: %1. A player can still be invited by address.</source>
+        <translation>Sesión iniciada, pero sin sala: %1. Aún puedes invitar a un jugador por su dirección.</translation>
+    </message>
 </context>
 <context>
     <name>OnlineChannel</name>
@@ -891,6 +1014,33 @@
     </message>
 </context>
 <context>
+    <name>OnlineLobby</name>
+    <message>
+        <source>the server did not say where its group chat is</source>
+        <translation>el servidor no dijo dónde está su chat de grupo</translation>
+    </message>
+    <message>
+        <source>the lobby %1 did not answer</source>
+        <translation>la sala %1 no respondió</translation>
+    </message>
+    <message>
+        <source>not signed in</source>
+        <translation>sin sesión iniciada</translation>
+    </message>
+    <message>
+        <source>the server %1 offers no group chat, so it has no lobby (choose another lobby under Advanced, or ask the server&apos;s keeper to add a group-chat service)</source>
+        <translation>el servidor %1 no ofrece chat de grupo, así que no tiene sala (elige otra sala en Avanzado o pide a quien lleva el servidor que añada un servicio de chat de grupo)</translation>
+    </message>
+    <message>
+        <source>%1 (the server says: &quot;%2&quot;)</source>
+        <translation>%1 (el servidor dice: «%2»)</translation>
+    </message>
+    <message>
+        <source>%1 would not let us in: %2</source>
+        <translation>%1 no nos dejó entrar: %2</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>Your IP address is %1</source>
@@ -941,6 +1091,104 @@
     </message>
 </context>
 <context>
+    <name>RegisterField</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Nickname</source>
+        <translation>Apodo</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Nombre completo</translation>
+    </message>
+    <message>
+        <source>Given name</source>
+        <translation>Nombre de pila</translation>
+    </message>
+    <message>
+        <source>Family name</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Street</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Provincia</translation>
+    </message>
+    <message>
+        <source>Postal code</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Web page</source>
+        <translation>Página web</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterRefusal</name>
+    <message>
+        <source>that name is taken</source>
+        <translation>ese nombre ya está ocupado</translation>
+    </message>
+    <message>
+        <source>the server did not accept what was filled in</source>
+        <translation>el servidor no aceptó lo que se rellenó</translation>
+    </message>
+    <message>
+        <source>the server asks to wait before another account is made</source>
+        <translation>el servidor pide esperar antes de crear otra cuenta</translation>
+    </message>
+    <message>
+        <source>the server does not allow new accounts here</source>
+        <translation>el servidor no permite cuentas nuevas aquí</translation>
+    </message>
+    <message>
+        <source>the server does not allow new accounts from here</source>
+        <translation>el servidor no permite cuentas nuevas desde aquí</translation>
+    </message>
+    <message>
+        <source>the server failed to make the account; try again later</source>
+        <translation>el servidor no pudo crear la cuenta; inténtalo más tarde</translation>
+    </message>
+    <message>
+        <source>the server refused to make the account</source>
+        <translation>el servidor se negó a crear la cuenta</translation>
+    </message>
+</context>
+<context>
     <name>Review</name>
     <message>
         <source>The game file cannot be opened:
@@ -955,6 +1203,49 @@
 %1</source>
         <translation>No se pudo guardar la partida como:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>RoomRefusal</name>
+    <message>
+        <source>the room does not exist and this server lets no player make it</source>
+        <translation>la sala no existe y este servidor no deja a ningún jugador crearla</translation>
+    </message>
+    <message>
+        <source>this server lets no player make the room</source>
+        <translation>este servidor no deja a ningún jugador crear la sala</translation>
+    </message>
+    <message>
+        <source>the room is for its members only</source>
+        <translation>la sala es solo para sus miembros</translation>
+    </message>
+    <message>
+        <source>the room has banned this account</source>
+        <translation>la sala ha vetado esta cuenta</translation>
+    </message>
+    <message>
+        <source>the room asks for a password</source>
+        <translation>la sala pide una contraseña</translation>
+    </message>
+    <message>
+        <source>the room is full</source>
+        <translation>la sala está llena</translation>
+    </message>
+    <message>
+        <source>someone in the room already uses this name</source>
+        <translation>alguien de la sala ya usa este nombre</translation>
+    </message>
+    <message>
+        <source>the room&apos;s server cannot be reached</source>
+        <translation>no se puede contactar con el servidor de la sala</translation>
+    </message>
+    <message>
+        <source>the room&apos;s address is not valid</source>
+        <translation>la dirección de la sala no es válida</translation>
+    </message>
+    <message>
+        <source>the room refused us</source>
+        <translation>la sala nos rechazó</translation>
     </message>
 </context>
 <context>
@@ -1057,26 +1348,6 @@
         <translation>falló la conexión segura</translation>
     </message>
     <message>
-        <source>the server refused</source>
-        <translation>el servidor se negó</translation>
-    </message>
-    <message>
-        <source>that name is taken</source>
-        <translation>ese nombre ya está ocupado</translation>
-    </message>
-    <message>
-        <source>the server did not accept the name or the password</source>
-        <translation>el servidor no aceptó el nombre o la contraseña</translation>
-    </message>
-    <message>
-        <source>the server asks to wait before another account is made</source>
-        <translation>el servidor pide esperar antes de crear otra cuenta</translation>
-    </message>
-    <message>
-        <source>the server does not allow new accounts here</source>
-        <translation>el servidor no permite cuentas nuevas aquí</translation>
-    </message>
-    <message>
         <source>it could not be verified</source>
         <translation>no se pudo verificar</translation>
     </message>
@@ -1091,6 +1362,10 @@
     <message>
         <source>the server stopped answering</source>
         <translation>el servidor dejó de responder</translation>
+    </message>
+    <message>
+        <source>the server says: &quot;%1&quot;</source>
+        <translation>el servidor dice: «%1»</translation>
     </message>
 </context>
 <context>
@@ -1481,10 +1756,6 @@
         <translation>&amp;Recordar la contraseña en el llavero</translation>
     </message>
     <message>
-        <source>&amp;Lobby room:</source>
-        <translation>&amp;Sala:</translation>
-    </message>
-    <message>
         <source>the address&apos;s server</source>
         <translation>el servidor de la dirección</translation>
     </message>
@@ -1539,6 +1810,34 @@
     <message>
         <source>&amp;Decline</source>
         <translation>&amp;Rechazar</translation>
+    </message>
+    <message>
+        <source>Ad&amp;vanced</source>
+        <translation>&amp;Avanzado</translation>
+    </message>
+    <message>
+        <source>found on the server</source>
+        <translation>se busca en el servidor</translation>
+    </message>
+    <message>
+        <source>Another lobby: a room&apos;s address (room@service) or an xmpp: link to it</source>
+        <translation>Otra sala: la dirección de una sala (sala@servicio) o un enlace xmpp: a ella</translation>
+    </message>
+    <message>
+        <source>&amp;Lobby:</source>
+        <translation>&amp;Sala:</translation>
+    </message>
+    <message>
+        <source>Bro&amp;wse...</source>
+        <translation>&amp;Examinar...</translation>
+    </message>
+    <message>
+        <source>Cance&amp;l</source>
+        <translation>Cance&amp;lar</translation>
+    </message>
+    <message>
+        <source>Create an account</source>
+        <translation>Crear una cuenta</translation>
     </message>
 </context>
 <context>

@@ -695,6 +695,65 @@
     </message>
 </context>
 <context>
+    <name>LobbyAddress</name>
+    <message>
+        <source>a lobby&apos;s address has no &quot;/&quot; (that names a person in the room)</source>
+        <translation>l&apos;adresse d&apos;un salon ne contient pas de «&#xa0;/&#xa0;» (cela désigne une personne dans le salon)</translation>
+    </message>
+    <message>
+        <source>a lobby&apos;s address is room@service, for example lobby@rooms.example.org</source>
+        <translation>l&apos;adresse d&apos;un salon est salon@service, par exemple lobby@rooms.example.org</translation>
+    </message>
+    <message>
+        <source>the room&apos;s name is too long</source>
+        <translation>le nom du salon est trop long</translation>
+    </message>
+    <message>
+        <source>the address holds bytes that are no text</source>
+        <translation>l&apos;adresse contient des octets qui ne sont pas du texte</translation>
+    </message>
+    <message>
+        <source>the room&apos;s name holds a character an address cannot have</source>
+        <translation>le nom du salon contient un caractère interdit dans une adresse</translation>
+    </message>
+    <message>
+        <source>the part after &quot;@&quot; is not a server&apos;s name</source>
+        <translation>la partie après «&#xa0;@&#xa0;» n&apos;est pas un nom de serveur</translation>
+    </message>
+    <message>
+        <source>no lobby was given</source>
+        <translation>aucun salon n&apos;a été indiqué</translation>
+    </message>
+    <message>
+        <source>the address is too long</source>
+        <translation>l&apos;adresse est trop longue</translation>
+    </message>
+    <message>
+        <source>only xmpp: links name a lobby</source>
+        <translation>seuls les liens xmpp: désignent un salon</translation>
+    </message>
+    <message>
+        <source>the link names an account but no room</source>
+        <translation>le lien désigne un compte mais aucun salon</translation>
+    </message>
+    <message>
+        <source>the link is not one to join a group chat (it has no &quot;?join&quot;)</source>
+        <translation>ce lien ne sert pas à rejoindre un salon de discussion (il n&apos;a pas de «&#xa0;?join&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>the link&apos;s &quot;?join&quot; part is malformed</source>
+        <translation>la partie «&#xa0;?join&#xa0;» du lien est mal formée</translation>
+    </message>
+    <message>
+        <source>the link holds a character that must be escaped</source>
+        <translation>le lien contient un caractère qui doit être échappé</translation>
+    </message>
+    <message>
+        <source>the link holds a broken %-escape</source>
+        <translation>le lien contient un échappement % incorrect</translation>
+    </message>
+</context>
+<context>
     <name>Moves</name>
     <message>
         <source>%1&apos;s Turn</source>
@@ -838,6 +897,70 @@
         <source>%1 invites you to a game on %2 x %2 dots</source>
         <translation>%1 vous invite à une partie sur %2 x %2 points</translation>
     </message>
+    <message>
+        <source>That lobby cannot be entered: %1.</source>
+        <translation>Impossible d&apos;entrer dans ce salon&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Type the account&apos;s password.</source>
+        <translation>Tapez le mot de passe du compte.</translation>
+    </message>
+    <message>
+        <source>Choose a password for the new account.</source>
+        <translation>Choisissez un mot de passe pour le nouveau compte.</translation>
+    </message>
+    <message>
+        <source>Asking %1 for its form for new accounts...</source>
+        <translation>Demande à %1 de son formulaire de création de compte...</translation>
+    </message>
+    <message>
+        <source>Could not create the account: the server&apos;s form for new accounts cannot be filled in here (make the account on the server&apos;s web page or with another program).</source>
+        <translation>Impossible de créer le compte&#xa0;: le formulaire de création de compte du serveur ne peut pas être rempli ici (créez le compte sur la page web du serveur ou avec un autre programme).</translation>
+    </message>
+    <message>
+        <source>The server says this account exists already: sign in instead.</source>
+        <translation>Le serveur indique que ce compte existe déjà&#xa0;: connectez-vous plutôt.</translation>
+    </message>
+    <message>
+        <source>Fill in the server&apos;s form (* marks what it needs) and press Create Account.</source>
+        <translation>Remplissez le formulaire du serveur (* marque ce qu&apos;il exige) et cliquez sur Créer un compte.</translation>
+    </message>
+    <message>
+        <source>Fill in &quot;%1&quot; first.</source>
+        <translation>Remplissez d&apos;abord «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>found on the server: %1@its group chat</source>
+        <translation>trouvé sur le serveur&#xa0;: %1@son service de discussion</translation>
+    </message>
+    <message>
+        <source>The lobby %1 is entered after signing in.</source>
+        <translation>Le salon %1 sera rejoint après la connexion.</translation>
+    </message>
+    <message>
+        <source>Extra Trusted Certificates</source>
+        <translation>Certificats de confiance supplémentaires</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt *.cer);;All files (*)</source>
+        <translation>Certificats (*.pem *.crt *.cer);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>No account was made.</source>
+        <translation>Aucun compte n&apos;a été créé.</translation>
+    </message>
+    <message>
+        <source>Finding the lobby...</source>
+        <translation>Recherche du salon...</translation>
+    </message>
+    <message>
+        <source>Entering the lobby %1...</source>
+        <translation>Entrée dans le salon %1...</translation>
+    </message>
+    <message>
+        <source>Signed in, but not in a lobby: %1. A player can still be invited by address.</source>
+        <translation>Connecté, mais dans aucun salon&#xa0;: %1. Un joueur peut toujours être invité par son adresse.</translation>
+    </message>
 </context>
 <context>
     <name>OnlineChannel</name>
@@ -891,6 +1014,33 @@
     </message>
 </context>
 <context>
+    <name>OnlineLobby</name>
+    <message>
+        <source>the server did not say where its group chat is</source>
+        <translation>le serveur n&apos;a pas indiqué où se trouve son service de discussion</translation>
+    </message>
+    <message>
+        <source>the lobby %1 did not answer</source>
+        <translation>le salon %1 n&apos;a pas répondu</translation>
+    </message>
+    <message>
+        <source>not signed in</source>
+        <translation>non connecté</translation>
+    </message>
+    <message>
+        <source>the server %1 offers no group chat, so it has no lobby (choose another lobby under Advanced, or ask the server&apos;s keeper to add a group-chat service)</source>
+        <translation>le serveur %1 n&apos;offre pas de salons de discussion, il n&apos;a donc pas de salon de jeu (choisissez un autre salon sous Options avancées, ou demandez à l&apos;administrateur du serveur d&apos;ajouter un service de salons)</translation>
+    </message>
+    <message>
+        <source>%1 (the server says: &quot;%2&quot;)</source>
+        <translation>%1 (le serveur dit&#xa0;: «&#xa0;%2&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>%1 would not let us in: %2</source>
+        <translation>%1 a refusé notre entrée&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>Your IP address is %1</source>
@@ -941,6 +1091,104 @@
     </message>
 </context>
 <context>
+    <name>RegisterField</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Nickname</source>
+        <translation>Pseudonyme</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Nom complet</translation>
+    </message>
+    <message>
+        <source>Given name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Family name</source>
+        <translation>Nom de famille</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Courriel</translation>
+    </message>
+    <message>
+        <source>Street</source>
+        <translation>Rue</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Région</translation>
+    </message>
+    <message>
+        <source>Postal code</source>
+        <translation>Code postal</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Web page</source>
+        <translation>Page web</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterRefusal</name>
+    <message>
+        <source>that name is taken</source>
+        <translation>ce nom est déjà pris</translation>
+    </message>
+    <message>
+        <source>the server did not accept what was filled in</source>
+        <translation>le serveur n&apos;a pas accepté ce qui a été saisi</translation>
+    </message>
+    <message>
+        <source>the server asks to wait before another account is made</source>
+        <translation>le serveur demande d&apos;attendre avant de créer un autre compte</translation>
+    </message>
+    <message>
+        <source>the server does not allow new accounts here</source>
+        <translation>le serveur n&apos;autorise pas la création de comptes ici</translation>
+    </message>
+    <message>
+        <source>the server does not allow new accounts from here</source>
+        <translation>le serveur n&apos;autorise pas la création de comptes depuis ici</translation>
+    </message>
+    <message>
+        <source>the server failed to make the account; try again later</source>
+        <translation>le serveur n&apos;a pas réussi à créer le compte&#xa0;; réessayez plus tard</translation>
+    </message>
+    <message>
+        <source>the server refused to make the account</source>
+        <translation>le serveur a refusé de créer le compte</translation>
+    </message>
+</context>
+<context>
     <name>Review</name>
     <message>
         <source>The game file cannot be opened:
@@ -955,6 +1203,49 @@
 %1</source>
         <translation>Impossible d&apos;enregistrer la partie sous&#xa0;:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>RoomRefusal</name>
+    <message>
+        <source>the room does not exist and this server lets no player make it</source>
+        <translation>le salon n&apos;existe pas et ce serveur ne permet à aucun joueur de le créer</translation>
+    </message>
+    <message>
+        <source>this server lets no player make the room</source>
+        <translation>ce serveur ne permet à aucun joueur de créer le salon</translation>
+    </message>
+    <message>
+        <source>the room is for its members only</source>
+        <translation>le salon est réservé à ses membres</translation>
+    </message>
+    <message>
+        <source>the room has banned this account</source>
+        <translation>le salon a banni ce compte</translation>
+    </message>
+    <message>
+        <source>the room asks for a password</source>
+        <translation>le salon demande un mot de passe</translation>
+    </message>
+    <message>
+        <source>the room is full</source>
+        <translation>le salon est plein</translation>
+    </message>
+    <message>
+        <source>someone in the room already uses this name</source>
+        <translation>quelqu&apos;un dans le salon utilise déjà ce nom</translation>
+    </message>
+    <message>
+        <source>the room&apos;s server cannot be reached</source>
+        <translation>le serveur du salon est injoignable</translation>
+    </message>
+    <message>
+        <source>the room&apos;s address is not valid</source>
+        <translation>l&apos;adresse du salon n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>the room refused us</source>
+        <translation>le salon nous a refusés</translation>
     </message>
 </context>
 <context>
@@ -1057,26 +1348,6 @@
         <translation>la connexion sécurisée a échoué</translation>
     </message>
     <message>
-        <source>the server refused</source>
-        <translation>le serveur a refusé</translation>
-    </message>
-    <message>
-        <source>that name is taken</source>
-        <translation>ce nom est déjà pris</translation>
-    </message>
-    <message>
-        <source>the server did not accept the name or the password</source>
-        <translation>le serveur n&apos;a pas accepté le nom ou le mot de passe</translation>
-    </message>
-    <message>
-        <source>the server asks to wait before another account is made</source>
-        <translation>le serveur demande d&apos;attendre avant de créer un autre compte</translation>
-    </message>
-    <message>
-        <source>the server does not allow new accounts here</source>
-        <translation>le serveur n&apos;autorise pas de nouveaux comptes ici</translation>
-    </message>
-    <message>
         <source>it could not be verified</source>
         <translation>il n&apos;a pas pu être vérifié</translation>
     </message>
@@ -1091,6 +1362,10 @@
     <message>
         <source>the server stopped answering</source>
         <translation>le serveur ne répond plus</translation>
+    </message>
+    <message>
+        <source>the server says: &quot;%1&quot;</source>
+        <translation>le serveur dit&#xa0;: «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -1481,10 +1756,6 @@
         <translation>Mémoriser le mot de passe dans le &amp;trousseau</translation>
     </message>
     <message>
-        <source>&amp;Lobby room:</source>
-        <translation>&amp;Salon&#xa0;:</translation>
-    </message>
-    <message>
         <source>the address&apos;s server</source>
         <translation>le serveur de l&apos;adresse</translation>
     </message>
@@ -1539,6 +1810,34 @@
     <message>
         <source>&amp;Decline</source>
         <translation>&amp;Refuser</translation>
+    </message>
+    <message>
+        <source>Ad&amp;vanced</source>
+        <translation>Options a&amp;vancées</translation>
+    </message>
+    <message>
+        <source>found on the server</source>
+        <translation>trouvé sur le serveur</translation>
+    </message>
+    <message>
+        <source>Another lobby: a room&apos;s address (room@service) or an xmpp: link to it</source>
+        <translation>Un autre salon&#xa0;: l&apos;adresse d&apos;un salon (salon@service) ou un lien xmpp: vers lui</translation>
+    </message>
+    <message>
+        <source>&amp;Lobby:</source>
+        <translation>&amp;Salon&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Bro&amp;wse...</source>
+        <translation>Pa&amp;rcourir...</translation>
+    </message>
+    <message>
+        <source>Cance&amp;l</source>
+        <translation>Ann&amp;uler</translation>
+    </message>
+    <message>
+        <source>Create an account</source>
+        <translation>Créer un compte</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 // tessary-bot: a computer player in an online lobby. It signs in to an
-// XMPP server, joins a lobby room, accepts every invitation (or invites
+// XMPP server (found from its address), finds the lobby by the server's
+// service discovery unless one is named, joins it, accepts every invitation (or invites
 // one address) and plays each game at the chosen level, one at a time,
 // logging every result on standard error. No window: QtCore, libstrophe
 // and the pure core.
@@ -17,6 +18,8 @@
 #include "ai/ladder.h"
 #include "cli/online_player.h"
 #include "net/onlinechannel.h"
+#include "net/onlinelobby.h"
+#include "net/xmppuri_text.h"
 #include "net/xmppclient.h"
 
 using namespace tessary;
@@ -36,7 +39,8 @@ class Bot : public QObject {
 public:
     struct Options {
         XmppSettings Account;
-        QString Room;
+        QString Room;      // empty: found on the server
+        bool NoLobby = false;
         QString Level = QStringLiteral("standard");
         QString Invite;
         int Size = 6;
@@ -46,6 +50,7 @@ public:
     explicit Bot(const Options& options)
         : options_(options)
         , channel_(client_)
+        , lobby_(client_)
         , engine_(
               [start = std::chrono::steady_clock::now()] {
                   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -66,6 +71,13 @@ public:
             Log(QStringLiteral("the connection to the server was lost: %1").arg(reason));
             Quit(3);
         });
+        connect(&lobby_, &OnlineLobby::Entered, this, [this](const QString& room) {
+            room_ = room;
+            Log(QStringLiteral("in the lobby %1").arg(room));
+        });
+        // Without a lobby the bot can still be invited by its address.
+        connect(&lobby_, &OnlineLobby::Refused, this,
+                [](const QString& reason) { Log(QStringLiteral("not in a lobby: %1").arg(reason)); });
         connect(&channel_, &OnlineChannel::InvitationReceived, this, [this](const QString& from, int size) {
             Log(QStringLiteral("invited by %1 to %2 x %2").arg(from).arg(size));
             channel_.Accept();
@@ -103,8 +115,8 @@ private:
     void OnSignedIn()
     {
         Log(QStringLiteral("signed in as %1").arg(client_.OwnAddress()));
-        if (!options_.Room.isEmpty())
-            client_.JoinRoom(options_.Room, name_, QStringLiteral("free"), LevelRating());
+        if (!options_.NoLobby)
+            lobby_.Enter(options_.Room, name_, QStringLiteral("free"), LevelRating());
         if (!options_.Invite.isEmpty())
             InviteNext();
     }
@@ -129,8 +141,8 @@ private:
                                                  asHost ? options_.Size : 0, games);
         Log(QStringLiteral("playing with %1 as the %2").arg(channel_.PeerAddress(),
                                                            asHost ? QStringLiteral("host") : QStringLiteral("joiner")));
-        if (!options_.Room.isEmpty())
-            client_.JoinRoom(options_.Room, name_, QStringLiteral("playing"), LevelRating());
+        if (!room_.isEmpty())
+            client_.JoinRoom(room_, name_, QStringLiteral("playing"), LevelRating());
         Queue(player_->Start());
     }
 
@@ -188,8 +200,8 @@ private:
             Quit(0);
             return;
         }
-        if (!options_.Room.isEmpty())
-            client_.JoinRoom(options_.Room, name_, QStringLiteral("free"), LevelRating());
+        if (!room_.isEmpty())
+            client_.JoinRoom(room_, name_, QStringLiteral("free"), LevelRating());
         if (!options_.Invite.isEmpty())
             QTimer::singleShot(0, this, [this] { InviteNext(); });
     }
@@ -230,6 +242,8 @@ private:
     Options options_;
     XmppClient client_;
     OnlineChannel channel_;
+    OnlineLobby lobby_;
+    QString room_;  // the lobby entered
     EngineSession engine_;
     QString name_;
     std::unique_ptr<OnlinePlayer> player_;
@@ -257,8 +271,12 @@ int main(int argc, char** argv)
     const QCommandLineOption passwordFile(QStringLiteral("password-file"),
                                           QStringLiteral("A file whose first line is the password."),
                                           QStringLiteral("FILE"));
-    const QCommandLineOption room(QStringLiteral("room"), QStringLiteral("The lobby room to join."),
+    const QCommandLineOption room(QStringLiteral("room"),
+                                  QStringLiteral("The lobby to join (room@service or an xmpp: link) instead of the "
+                                                 "one the server's discovery finds."),
                                   QStringLiteral("ROOM"));
+    const QCommandLineOption noLobby(QStringLiteral("no-lobby"),
+                                     QStringLiteral("Join no lobby: wait for invitations to the address."));
     const QCommandLineOption level(QStringLiteral("level"), QStringLiteral("The computer level (standard)."),
                                    QStringLiteral("NAME"), QStringLiteral("standard"));
     const QCommandLineOption invite(QStringLiteral("invite"), QStringLiteral("Invite this address instead of waiting."),
@@ -281,7 +299,7 @@ int main(int argc, char** argv)
     const QCommandLineOption pingTimeoutMs(QStringLiteral("ping-timeout"),
                                            QStringLiteral("Milliseconds a ping may go unanswered (8000)."),
                                            QStringLiteral("MS"), QStringLiteral("8000"));
-    parser.addOptions({address, passwordFile, room, level, invite, size, games, caFile, host, port, pingMs, pingTimeoutMs});
+    parser.addOptions({address, passwordFile, room, noLobby, level, invite, size, games, caFile, host, port, pingMs, pingTimeoutMs});
     parser.process(app);
 
     Bot::Options options;
@@ -289,7 +307,15 @@ int main(int argc, char** argv)
     options.Account.CaFile = parser.value(caFile);
     options.Account.Host = parser.value(host);
     options.Account.Resource = QStringLiteral("bot");
-    options.Room = parser.value(room);
+    options.NoLobby = parser.isSet(noLobby);
+    if (parser.isSet(room)) {
+        const LobbyAddress lobby = ReadLobbyAddress(parser.value(room).toStdString());
+        if (lobby.Room.empty()) {
+            Log(QStringLiteral("--room: %1").arg(QString::fromStdString(lobby.Error)));
+            return 1;
+        }
+        options.Room = QString::fromStdString(lobby.Room);
+    }
     options.Level = parser.value(level);
     options.Invite = parser.value(invite);
     bool ok = true;

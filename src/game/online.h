@@ -5,11 +5,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <QHash>
 #include <QString>
 
 #include "net/onlinechannel.h"
+#include "net/onlinelobby.h"
+#include "net/register_text.h"
 #include "net/xmppclient.h"
 
 class frmOnline;
@@ -22,8 +25,11 @@ struct OnlinePlay {
     ~OnlinePlay();
     XmppClient Client;
     OnlineChannel Channel{Client};
+    OnlineLobby Lobby{Client};
+    // The server's registration form while the player fills it in.
+    std::optional<RegisterForm> Form;
     std::unique_ptr<frmOnline> Window;
-    QString Room;
+    QString Room;  // the lobby: chosen before the sign-in (empty: find it), then the one entered
     QString Nick;  // our player name
     QString Address;  // the account's bare address
     // The inviter's game starts once the invited side says it is ready.

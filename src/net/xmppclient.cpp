@@ -9,6 +9,9 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include "net/register_text.h"
+#include "net/xmppstanza.h"
+
 namespace tessary {
 
 namespace {
@@ -97,6 +100,15 @@ QString CertificateProblem(const QString& code)
     if (code == QLatin1String("X509_V_ERR_CERT_REVOKED"))
         return QCoreApplication::translate("XmppClient", "it has been revoked");
     return QCoreApplication::translate("XmppClient", "it could not be verified (%1)").arg(code);
+}
+
+// Why a registration was refused, in the player's language; the server's
+// own text, where it gave one, stays as it was written.
+QString RegisterRefusal(const StanzaError& error)
+{
+    if (!error.Text.empty())
+        return QCoreApplication::translate("XmppClient", "the server says: \"%1\"").arg(QString::fromStdString(error.Text));
+    return QCoreApplication::translate("RegisterRefusal", RegisterRefusalText(error).c_str());
 }
 
 qint64 NowMs()
@@ -206,6 +218,12 @@ struct XmppCallbacks {
         XmppPresence presence;
         presence.From = Attribute(stanza, "from");
         const QString type = Attribute(stanza, "type");
+        if (!presence.From.isEmpty() && type == QLatin1String("error")) {
+            self->Later([self, from = presence.From, error = ReadStanzaError(NodeFromStanza(stanza))] {
+                emit self->PresenceRefused(from, error);
+            });
+            return 1;
+        }
         if (presence.From.isEmpty() || (!type.isEmpty() && type != QLatin1String("unavailable")))
             return 1;
         presence.Available = type.isEmpty();
@@ -229,6 +247,8 @@ struct XmppCallbacks {
         if (type == QLatin1String("result") || type == QLatin1String("error")) {
             if (!self->pingId_.isEmpty() && id == self->pingId_)
                 self->pingId_.clear();
+            else if (id.startsWith(QLatin1String("query")))
+                self->Later([self, id, node = NodeFromStanza(stanza)] { emit self->QueryAnswered(id, node); });
             return 1;
         }
         if (type == QLatin1String("get") && xmpp_stanza_get_child_by_name_and_ns(stanza, "ping", PingNamespace)) {
@@ -265,19 +285,9 @@ struct XmppCallbacks {
             self->Send(starttls);
             return 1;
         }
-        xmpp_stanza_t* iq = xmpp_iq_new(self->ctx_, "set", "register1");
+        xmpp_stanza_t* iq = xmpp_iq_new(self->ctx_, "get", "register-form");
         xmpp_stanza_set_to(iq, self->ServerDomain().toUtf8().constData());
-        xmpp_stanza_t* query = NewChild(self->ctx_, "query", "jabber:iq:register");
-        const auto field = [&](const char* name, const QString& value) {
-            xmpp_stanza_t* child = NewChild(self->ctx_, name, nullptr);
-            xmpp_stanza_t* text = xmpp_stanza_new(self->ctx_);
-            xmpp_stanza_set_text(text, value.toUtf8().constData());
-            Adopt(child, text);
-            Adopt(query, child);
-        };
-        field("username", QString::fromStdString(std::string(LocalPart(self->settings_.Address.toStdString()))));
-        field("password", self->settings_.Password);
-        Adopt(iq, query);
+        Adopt(iq, StanzaFromNode(self->ctx_, RegisterQuery()));
         self->Send(iq);
         return 1;
     }
@@ -293,38 +303,23 @@ struct XmppCallbacks {
         return 1;
     }
 
+    static int RegisterFormAnswer(xmpp_conn_t*, xmpp_stanza_t* stanza, void* data)
+    {
+        auto* self = static_cast<XmppClient*>(data);
+        if (Attribute(stanza, "type") == QLatin1String("result"))
+            self->Later([self, node = NodeFromStanza(stanza)] { emit self->RegistrationFormArrived(node); });
+        else
+            self->RegistrationEnd(RegisterRefusal(ReadStanzaError(NodeFromStanza(stanza))));
+        return 0;
+    }
+
     static int RegisterAnswer(xmpp_conn_t*, xmpp_stanza_t* stanza, void* data)
     {
         auto* self = static_cast<XmppClient*>(data);
-        const QString type = Attribute(stanza, "type");
-        if (type == QLatin1String("result")) {
+        if (Attribute(stanza, "type") == QLatin1String("result"))
             self->RegistrationEnd(QString());
-            return 0;
-        }
-        QString reason = QCoreApplication::translate("XmppClient", "the server refused");
-        if (xmpp_stanza_t* error = xmpp_stanza_get_child_by_name(stanza, "error")) {
-            QString condition, text;
-            for (xmpp_stanza_t* c = xmpp_stanza_get_children(error); c; c = xmpp_stanza_get_next(c)) {
-                if (!xmpp_stanza_is_tag(c))
-                    continue;
-                const QString name = QString::fromUtf8(xmpp_stanza_get_name(c));
-                if (name == QLatin1String("text"))
-                    text = QString::fromStdString(TextOf(c)).left(200);
-                else
-                    condition = name;
-            }
-            if (condition == QLatin1String("conflict"))
-                reason = QCoreApplication::translate("XmppClient", "that name is taken");
-            else if (condition == QLatin1String("not-acceptable") || condition == QLatin1String("bad-request"))
-                reason = QCoreApplication::translate("XmppClient", "the server did not accept the name or the password");
-            else if (condition == QLatin1String("resource-constraint") || condition == QLatin1String("policy-violation"))
-                reason = QCoreApplication::translate("XmppClient", "the server asks to wait before another account is made");
-            else if (!condition.isEmpty())
-                reason = QCoreApplication::translate("XmppClient", "the server does not allow new accounts here");
-            if (!text.isEmpty())
-                reason += QStringLiteral(" (\"%1\")").arg(text);
-        }
-        self->RegistrationEnd(reason);
+        else
+            self->RegistrationEnd(RegisterRefusal(ReadStanzaError(NodeFromStanza(stanza))));
         return 0;
     }
 
@@ -389,6 +384,7 @@ void XmppClient::Register(const XmppSettings& settings)
         return;
     xmpp_handler_add(conn_, XmppCallbacks::Features, "http://etherx.jabber.org/streams", "features", nullptr, this);
     xmpp_handler_add(conn_, XmppCallbacks::Proceed, "urn:ietf:params:xml:ns:xmpp-tls", "proceed", nullptr, this);
+    xmpp_id_handler_add(conn_, XmppCallbacks::RegisterFormAnswer, "register-form", this);
     xmpp_id_handler_add(conn_, XmppCallbacks::RegisterAnswer, "register1", this);
     const QByteArray host = settings.Host.toUtf8();
     if (xmpp_connect_raw(conn_, host.isEmpty() ? nullptr : host.constData(), settings.Port, XmppCallbacks::Connection,
@@ -400,13 +396,26 @@ void XmppClient::Register(const XmppSettings& settings)
     backstop_->start();
 }
 
+void XmppClient::SubmitRegistration(const XmlNode& query)
+{
+    if (!conn_ || !registering_ || registrationAnswered_ || ending_)
+        return;
+    xmpp_stanza_t* iq = xmpp_iq_new(ctx_, "set", "register1");
+    xmpp_stanza_set_to(iq, ServerDomain().toUtf8().constData());
+    Adopt(iq, StanzaFromNode(ctx_, query));
+    Send(iq);
+}
+
 void XmppClient::RegistrationEnd(const QString& reason)
 {
     if (!registering_ || registrationAnswered_)
         return;
     registrationAnswered_ = true;
     ending_ = true;
-    QTimer::singleShot(0, this, [this, reason] {
+    QTimer::singleShot(0, this, [this, reason, session = session_] {
+        // A sign-in or another registration begun meanwhile is not ours to end.
+        if (session != session_)
+            return;
         if (conn_) {
             xmpp_disconnect(conn_);
             for (int i = 0; i < 20 && !xmpp_conn_is_disconnected(conn_); ++i)
@@ -424,6 +433,7 @@ void XmppClient::RegistrationEnd(const QString& reason)
 bool XmppClient::Open(const XmppSettings& settings, bool registering)
 {
     SignOut();
+    ++session_;
     settings_ = settings;
     certificateReason_.clear();
     ownAddress_.clear();
@@ -483,6 +493,8 @@ void XmppClient::SignOut()
     ending_ = true;
     // Nothing is told after a sign-out.
     events_.clear();
+    // A registration given up: no answer follows.
+    registrationAnswered_ = true;
     if (signedIn_) {
         xmpp_stanza_t* presence = xmpp_presence_new(ctx_);
         xmpp_stanza_set_type(presence, "unavailable");
@@ -688,6 +700,18 @@ void XmppClient::SendChat(const QString& to, const QString& text, bool groupchat
     xmpp_stanza_t* message = xmpp_message_new(ctx_, groupchat ? "groupchat" : "chat", to.toUtf8().constData(), nullptr);
     xmpp_message_set_body(message, text.toUtf8().constData());
     Send(message);
+}
+
+QString XmppClient::SendQuery(const QString& to, const QString& type, const XmlNode& query)
+{
+    if (!signedIn_)
+        return {};
+    const QString id = QStringLiteral("query%1").arg(++queryCount_);
+    xmpp_stanza_t* iq = xmpp_iq_new(ctx_, type.toUtf8().constData(), id.toUtf8().constData());
+    xmpp_stanza_set_to(iq, to.toUtf8().constData());
+    Adopt(iq, StanzaFromNode(ctx_, query));
+    Send(iq);
+    return id;
 }
 
 }  // namespace tessary

@@ -19,6 +19,7 @@
 #include <QString>
 
 #include "net/online_text.h"
+#include "net/xmlnode_text.h"
 
 class QSocketNotifier;
 class QTimer;
@@ -62,10 +63,13 @@ public:
 
     // Starts a sign-in; SignedIn or SignInFailed follows.
     void SignIn(const XmppSettings& settings);
-    // Creates the account on the server (in-band registration, over TLS
-    // with the certificate checked as for a sign-in); Registered or
-    // RegistrationFailed follows, and the connection is closed.
+    // Asks the server for its registration form (in-band registration,
+    // over TLS with the certificate checked as for a sign-in):
+    // RegistrationFormArrived or RegistrationFailed follows.
     void Register(const XmppSettings& settings);
+    // Sends the form filled in (the register query, see register_text.h);
+    // Registered or RegistrationFailed follows, and the connection is closed.
+    void SubmitRegistration(const XmlNode& query);
     // Says goodbye to the server and closes; no signal follows.
     void SignOut();
     bool IsSignedIn() const { return signedIn_; }
@@ -82,10 +86,14 @@ public:
     void JoinRoom(const QString& room, const QString& nick, const QString& state, int rating = 0);
     void LeaveRoom(const QString& roomWithNick);
     void SendChat(const QString& to, const QString& text, bool groupchat);
+    // An iq request of type "get" or "set" holding one query element; its
+    // id, whose answer comes as QueryAnswered (empty when not signed in).
+    QString SendQuery(const QString& to, const QString& type, const XmlNode& query);
 
 signals:
     void SignedIn();
     void SignInFailed(const QString& reason);
+    void RegistrationFormArrived(const tessary::XmlNode& iq);
     void Registered();
     void RegistrationFailed(const QString& reason);
     // After SignedIn: the connection ended without SignOut.
@@ -93,6 +101,10 @@ signals:
     void ElementArrived(const QString& from, const tessary::OnlineElement& element);
     void PresenceArrived(const tessary::XmppPresence& presence);
     void ChatArrived(const QString& from, const QString& text, bool groupchat);
+    // The answer (result or error) to a SendQuery, as a tree.
+    void QueryAnswered(const QString& id, const tessary::XmlNode& iq);
+    // A presence of type "error": a room that would not let us in.
+    void PresenceRefused(const QString& from, const tessary::StanzaError& error);
 
 private:
     friend struct XmppCallbacks;
@@ -127,6 +139,8 @@ private:
     qint64 lastRunMs_ = 0;
     std::deque<std::function<void()>> events_;
     int pingCount_ = 0;
+    int queryCount_ = 0;
+    int session_ = 0;  // counts Open calls, so a late step of an old one does nothing
     bool signedIn_ = false;
     bool ending_ = false;
     bool signOutPending_ = false;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Online play through real XMPP servers in network namespaces: Debian's
-# Prosody on a public address with certificates from a test authority made
+# Prosody or ejabberd (TESSARY_ONLINE_SERVER; the federated one
+# TESSARY_ONLINE_SERVER2) on a public address with certificates from a test authority made
 # here, players behind masquerading routers with no inbound mapping. Each
 # case runs tessary-bot processes and reads what they log.
 #
@@ -12,11 +13,11 @@ APP_TEST=${3:-}
 HERE="$(cd "$(dirname "$0")" && pwd)"
 
 if [ "$(id -u)" -ne 0 ]; then
-    echo "SKIPPED: the online tests make network namespaces and run Prosody in them, which needs root."
+    echo "SKIPPED: the online tests make network namespaces and run XMPP servers in them, which needs root."
     if [ -n "${TESSARY_REQUIRE_ROUTER_TESTS:-}" ]; then exit 1; fi
     exit 77
 fi
-for tool in prosody prosodyctl openssl nft ip; do
+for tool in prosody prosodyctl ejabberdctl erl setpriv openssl nft ip dnsmasq; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIPPED: $tool is not installed (scripts/install-deps.sh installs it)."
         if [ -n "${TESSARY_REQUIRE_ROUTER_TESTS:-}" ]; then exit 1; fi
@@ -27,14 +28,15 @@ done
 source "$HERE/onlinelib.sh"
 
 # bot HOME NAME LOG ARGS...: a tessary-bot in a home, in the background;
-# its pid in $pid.
+# its pid in $pid. Given only its address, password and the test
+# authority: it finds its server by SRV and its lobby by discovery.
 bot() {
     local home=$1 name=$2 log=$3
     shift 3
-    local domain=lobby.test server=203.0.113.10
-    case $name in carol) domain=other.test server=203.0.113.20 ;; eve) domain=badca.test ;; ned) domain=misnamed.test ;; esac
+    local domain=lobby.test
+    case $name in carol) domain=other.test ;; eve) domain=badca.test ;; ned) domain=misnamed.test ;; esac
     ip netns exec "$PREFIX-$home" "$BOT" --address "$name@$domain" --password-file "$DIR/$name.pass" \
-        --host "$server" --ca-file "$DIR/certs/testca.crt" "$@" > "$DIR/$log" 2>&1 &
+        --ca-file "$DIR/certs/testca.crt" "$@" > "$DIR/$log" 2>&1 &
     pid=$!
 }
 # wait_for PID SECONDS: true if it ended in time (its status in $status).
@@ -62,12 +64,12 @@ stop() { kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
 # --- a whole game between two homes behind NAT, through the lobby
 case_nat_game() {
     local a b
-    bot h1 alice nat-alice.log --room lobby@rooms.lobby.test --games 1; a=$pid
-    wait_log nat-alice.log "signed in as" 10 || { fail "alice did not sign in"; cat "$DIR/nat-alice.log"; stop "$a"; return; }
-    bot h2 bob nat-bob.log --room lobby@rooms.lobby.test --invite alice@lobby.test --size 6 --games 1; b=$pid
+    bot h1 alice nat-alice.log --games 1; a=$pid
+    wait_log nat-alice.log "in the lobby tessary@rooms.lobby.test" 10 || { fail "alice found no lobby"; cat "$DIR/nat-alice.log"; stop "$a"; return; }
+    bot h2 bob nat-bob.log --room xmpp:tessary@rooms.lobby.test?join --invite alice@lobby.test --size 6 --games 1; b=$pid
     if wait_for "$b" 60 && [ "$status" -eq 0 ] && wait_for "$a" 10 && [ "$status" -eq 0 ] \
         && grep -q "game 1 over" "$DIR/nat-alice.log" && grep -q "game 1 over" "$DIR/nat-bob.log"; then
-        pass "a whole game between two homes behind NAT: $(grep 'game 1 over' "$DIR/nat-bob.log" | sed 's/.*over: //')"
+        pass "a whole game between two homes behind NAT, each bot given only its address, password and authority: $(grep 'game 1 over' "$DIR/nat-bob.log" | sed 's/.*over: //')"
     else
         fail "the game between the homes"; cat "$DIR/nat-alice.log" "$DIR/nat-bob.log"
     fi
@@ -198,7 +200,7 @@ case_federation() {
         && grep -q "game 1 over" "$DIR/fed-alice.log" && grep -q "game 1 over" "$DIR/fed-carol.log"; then
         pass "a whole game between lobby.test and other.test: $(grep 'game 1 over' "$DIR/fed-carol.log" | sed 's/.*over: //')"
     else
-        fail "federation"; cat "$DIR/fed-alice.log" "$DIR/fed-carol.log"; tail -20 "$DIR/srv/prosody.log" "$DIR/srv2/prosody.log"
+        fail "federation"; cat "$DIR/fed-alice.log" "$DIR/fed-carol.log"; tail -n 20 "$DIR"/srv*/prosody.log "$DIR"/srv*/logs/ejabberd.log 2>/dev/null
     fi
     stop "$a"; stop "$c"
 }
@@ -208,7 +210,7 @@ case_app() {
     [ -n "$APP_TEST" ] || return 0
     kill -KILL "$(server_pid srv)" 2>/dev/null || true
     sleep 0.2
-    start_server srv srv 203.0.113.10 "$DIR/srv/impatient.cfg.lua"
+    start_server srv srv 203.0.113.10 impatient
     if QT_QPA_PLATFORM=offscreen TESSARY_ONLINE_DIR="$DIR" TESSARY_ONLINE_PREFIX="$PREFIX" TESSARY_ONLINE_BOT="$BOT" \
         ip netns exec "$PREFIX-h1" "$APP_TEST" > "$DIR/app.log" 2>&1; then
         pass "the game's window online: $(grep -c '^PASS' "$DIR/app.log") checks passed (registration refused and allowed, host, join, a result box held open 10 s and a second game, chat, timeout, cancel, blocking, server killed)"

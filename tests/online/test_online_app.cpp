@@ -1,7 +1,9 @@
 // The game's own window online, against tessary-bot through a real Prosody:
 // run by online_test.sh inside a home's network namespace, with the
 // server's address, the test authority and the bot in the environment.
-// The App signs in through the Play Online window, invites a bot and hosts
+// The App makes accounts through the server's own form, signs in with an
+// address and a password alone (the server by SRV, the lobby by service
+// discovery), enters a lobby pasted as a link, invites a bot and hosts
 // a whole game (the result goes into its Hall of Records), is invited by a
 // bot and joins one, holds the Game Over box open longer than the server
 // and its own keepalive would wait for an answer and then plays a second
@@ -20,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QtTest>
 
 #include "game/online.h"
@@ -50,9 +53,7 @@ std::unique_ptr<QProcess> StartBot(const QStringList& args, const QString& log)
     QStringList all{QStringLiteral("netns"), QStringLiteral("exec"), Env("TESSARY_ONLINE_PREFIX") + QStringLiteral("-h2"),
                     Env("TESSARY_ONLINE_BOT"), QStringLiteral("--address"), QStringLiteral("bob@lobby.test"),
                     QStringLiteral("--password-file"), Env("TESSARY_ONLINE_DIR") + QStringLiteral("/bob.pass"),
-                    QStringLiteral("--host"), QStringLiteral("203.0.113.10"), QStringLiteral("--ca-file"),
-                    Env("TESSARY_ONLINE_DIR") + QStringLiteral("/certs/testca.crt"), QStringLiteral("--room"),
-                    QStringLiteral("lobby@rooms.lobby.test")};
+                    QStringLiteral("--ca-file"), Env("TESSARY_ONLINE_DIR") + QStringLiteral("/certs/testca.crt")};
     bot->start(QStringLiteral("ip"), all + args);
     return bot;
 }
@@ -124,19 +125,31 @@ private slots:
         ratings.write("tessary-ratings 1\n1000.0 350.0 0 dora2\n1187.4 96.2 7 Dora\n1250.0 120.0 3 DORA\n");
         ratings.close();
         LoadPlayerRatings(*side_.A);
+        // As a newcomer meets the window: nothing remembered from a run before.
+        Settings().remove(QStringLiteral("Online"));
         ShowOnlineWindow(*side_.A);
         window_ = side_.A->Online->Window.get();
-        window_->tbAddress->setText(QStringLiteral("dora@lobby.test"));
-        window_->tbPassword->setText(QStringLiteral("pw-dora"));
-        window_->tbServer->setText(QStringLiteral("203.0.113.10"));
-        window_->tbCaFile->setText(Env("TESSARY_ONLINE_DIR") + QStringLiteral("/certs/testca.crt"));
-        // The room shown by default is the server's lobby.
-        QCOMPARE(window_->tbRoom->placeholderText(), QStringLiteral("lobby@rooms.lobby.test"));
+        // Only an address and a password to type: the rest is folded away.
+        QVERIFY(window_->fraAdvanced->isHidden());
+        QVERIFY(window_->tbServer->text().isEmpty());
+        window_->cmdAdvanced->click();
+        QVERIFY(!window_->fraAdvanced->isHidden());
+        // The certificates' file through the chooser; a cancelled chooser changes nothing.
+        const QString ca = Env("TESSARY_ONLINE_DIR") + QStringLiteral("/certs/testca.crt");
+        side_.Sys.FileAnswers = {ca, std::nullopt};
+        window_->cmdChooseCaFile->click();
+        window_->cmdChooseCaFile->click();
+        QCOMPARE(window_->tbCaFile->text(), ca);
+        QCOMPARE(side_.Sys.FileChooserTitles, QStringList(2, QStringLiteral("Extra Trusted Certificates")));
+        window_->cmdAdvanced->click();
+        QVERIFY(window_->fraAdvanced->isHidden());
     }
 
-    // Registration where the server refuses it, then where it allows it;
-    // the new account signs in and leaves again.
-    void createAccount()
+    // The server's own form: refused where the server allows no accounts;
+    // where it does, its instructions and its extra field (an e-mail
+    // address, required) are shown and must be filled in; the same name
+    // again is refused in the server's words.
+    void createAccountThroughTheServersForm()
     {
         window_->tbAddress->setText(QStringLiteral("newcomer@lobby.test"));
         window_->tbPassword->setText(QStringLiteral("pw-newcomer"));
@@ -145,30 +158,99 @@ private slots:
                                  WaitMs);
         QVERIFY2(window_->lblStatus->text().contains(QStringLiteral("does not allow new accounts")),
                  qPrintable(window_->lblStatus->text()));
+        QCOMPARE(window_->Pages->currentIndex(), 0);
+
         window_->tbAddress->setText(QStringLiteral("newcomer@open.test"));
         window_->tbPassword->setText(QStringLiteral("pw-newcomer"));
-        window_->tbRoom->setText(QStringLiteral("lobby@rooms.lobby.test"));
         window_->cmdCreateAccount->click();
+        QTRY_COMPARE_WITH_TIMEOUT(window_->Pages->currentIndex(), 2, WaitMs);
+        QCOMPARE(window_->lblRegisterInstructions->text(),
+                 QStringLiteral("Choose a name and a password, and give an e-mail address."));
+        auto* name = window_->fraRegisterFields->findChild<QLineEdit*>(QStringLiteral("field:username"));
+        auto* password = window_->fraRegisterFields->findChild<QLineEdit*>(QStringLiteral("field:password"));
+        auto* email = window_->fraRegisterFields->findChild<QLineEdit*>(QStringLiteral("field:email"));
+        QVERIFY(name && password && email);
+        QCOMPARE(name->text(), QStringLiteral("newcomer"));
+        QVERIFY(name->isReadOnly());
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QCOMPARE(password->text(), QStringLiteral("pw-newcomer"));
+        QStringList labels;
+        for (QLabel* label : window_->fraRegisterFields->findChildren<QLabel*>())
+            labels << label->text();
+        QVERIFY2(labels.contains(QStringLiteral("Email *:")), qPrintable(labels.join(u'|')));
+        window_->cmdRegister->click();
+        QCOMPARE(window_->lblStatus->text(), QStringLiteral("Fill in \"Email\" first."));
+        email->setText(QStringLiteral("newcomer@example.org"));
+        window_->cmdRegister->click();
+        // Made and signed in; open.test has no group chat, and says so.
         QTRY_COMPARE_WITH_TIMEOUT(window_->Pages->currentIndex(), 1, WaitMs);
         QCOMPARE(window_->lblSignedIn->text(), QStringLiteral("Signed in as newcomer@open.test/tessary"));
-        // The same name again: taken.
+        QTRY_VERIFY_WITH_TIMEOUT(window_->lblStatus->text().startsWith(QStringLiteral("Signed in, but not in a lobby: "
+                                                                                      "the server open.test offers no "
+                                                                                      "group chat")),
+                                 WaitMs);
         window_->cmdSignOut->click();
         QCOMPARE(window_->Pages->currentIndex(), 0);
+
+        // The same name again: the server's own words.
         window_->tbPassword->setText(QStringLiteral("pw-other"));
         window_->cmdCreateAccount->click();
+        QTRY_COMPARE_WITH_TIMEOUT(window_->Pages->currentIndex(), 2, WaitMs);
+        window_->fraRegisterFields->findChild<QLineEdit*>(QStringLiteral("field:email"))->setText(QStringLiteral("x@y.z"));
+        window_->cmdRegister->click();
         QTRY_VERIFY_WITH_TIMEOUT(window_->lblStatus->text().startsWith(QStringLiteral("Could not create the account: ")),
                                  WaitMs);
-        QVERIFY2(window_->lblStatus->text().contains(QStringLiteral("taken")), qPrintable(window_->lblStatus->text()));
-        window_->tbAddress->setText(QStringLiteral("dora@lobby.test"));
-        window_->tbPassword->setText(QStringLiteral("pw-dora"));
+        QCOMPARE(window_->lblStatus->text(), QStringLiteral("Could not create the account: the server says: "
+                                                            "\"The requested username already exists.\"."));
+        QCOMPARE(window_->Pages->currentIndex(), 0);
+
+        // A form left unfilled is given up without an account.
+        window_->tbAddress->setText(QStringLiteral("nobody@open.test"));
+        window_->cmdCreateAccount->click();
+        QTRY_COMPARE_WITH_TIMEOUT(window_->Pages->currentIndex(), 2, WaitMs);
+        window_->cmdRegisterCancel->click();
+        QCOMPARE(window_->Pages->currentIndex(), 0);
+        QCOMPARE(window_->lblStatus->text(), QStringLiteral("No account was made."));
+    }
+
+    // A lobby's link pasted where the address goes becomes the lobby; the
+    // account on a server without group chat plays in another server's lobby.
+    void pastedLobbyLink()
+    {
+        window_->tbAddress->setText(QStringLiteral("newcomer@open.test"));
+        window_->tbAddress->selectAll();
+        window_->tbAddress->insert(QStringLiteral("xmpp:tessary@rooms.lobby.test?join"));
+        QCOMPARE(window_->tbAddress->text(), QStringLiteral("newcomer@open.test"));
+        QCOMPARE(window_->tbRoom->text(), QStringLiteral("tessary@rooms.lobby.test"));
+        QVERIFY(!window_->fraAdvanced->isHidden());
+        window_->tbPassword->setText(QStringLiteral("pw-newcomer"));
+        window_->cmdSignIn->click();
+        QTRY_COMPARE_WITH_TIMEOUT(window_->lblStatus->text(), QStringLiteral("In the lobby tessary@rooms.lobby.test."),
+                                  WaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !window_->lstPlayers->findItems(QStringLiteral("newcomer - free"), Qt::MatchExactly).isEmpty(), WaitMs);
+        window_->cmdSignOut->click();
+        // A link to a person is no lobby.
+        window_->tbAddress->selectAll();
+        window_->tbAddress->insert(QStringLiteral("xmpp:ann@lobby.test?message"));
+        QCOMPARE(window_->tbAddress->text(), QStringLiteral("newcomer@open.test"));
+        QVERIFY2(window_->lblStatus->text().startsWith(QStringLiteral("That lobby cannot be entered: ")),
+                 qPrintable(window_->lblStatus->text()));
         window_->tbRoom->clear();
     }
 
-    void signInShowsTheLobby()
+    // Address and password alone: the server by SRV, the lobby by discovery.
+    void signInFindsTheLobby()
     {
+        window_->tbAddress->setText(QStringLiteral("dora@lobby.test"));
+        window_->tbPassword->setText(QStringLiteral("pw-dora"));
+        QVERIFY(window_->tbServer->text().isEmpty());
+        QVERIFY(window_->tbRoom->text().isEmpty());
         window_->cmdSignIn->click();
         QTRY_COMPARE_WITH_TIMEOUT(window_->Pages->currentIndex(), 1, WaitMs);
         QCOMPARE(window_->lblSignedIn->text(), QStringLiteral("Signed in as dora@lobby.test/tessary"));
+        QTRY_COMPARE_WITH_TIMEOUT(window_->lblStatus->text(), QStringLiteral("In the lobby tessary@rooms.lobby.test."),
+                                  WaitMs);
         // Not remembered: the password is gone from the window and from the settings.
         QVERIFY(window_->tbPassword->text().isEmpty());
         // The account's rating, kept under the name typed at the prompt in
