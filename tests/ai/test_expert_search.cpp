@@ -124,6 +124,58 @@ private slots:
         }
     }
 
+    // The win/loss search at the majority of the boxes: with the boxes
+    // already taken put at several leads, its result is the sign of the
+    // brute-force value plus the lead, and on a clock too short for the
+    // exact value, a line it says keeps the result does keep it.
+    void resultAtTheMajority_data()
+    {
+        QTest::addColumn<int>("dots");
+        QTest::addColumn<unsigned>("seed");
+        QTest::addColumn<int>("freeLines");
+        const struct {
+            int Dots;
+            unsigned Seed;
+            int Free;
+        } rows[] = {{3, 1, 12}, {4, 3, 20}, {5, 7, 20}, {5, 9, 24}, {6, 12, 20}, {6, 14, 24}, {7, 16, 22}};
+        for (const auto& row : rows)
+            QTest::addRow("%dx%d dots, seed %u, %d free", row.Dots, row.Dots, row.Seed, row.Free)
+                << row.Dots << row.Seed << row.Free;
+    }
+    void resultAtTheMajority()
+    {
+        QFETCH(int, dots);
+        QFETCH(unsigned, seed);
+        QFETCH(int, freeLines);
+        const GameState s = SampledPosition(dots, seed, freeLines);
+        BruteForce brute(s);
+        const int truth = brute.Value();
+        const BoxGraph graph(s.GridSize);
+        const Position root = PositionOf(graph, s);
+        const auto sign = [](int v) { return (v > 0) - (v < 0); };
+        // Leads around the one that turns the result, and far beyond.
+        for (const int lead : {-truth - 2, -truth - 1, -truth, -truth + 1, -truth + 2, -root.BoxesLeft - 1,
+                               root.BoxesLeft + 1}) {
+            const QByteArray what = QByteArray("lead ") + QByteArray::number(lead);
+            Searcher prover(graph, root, {}, 0);
+            prover.SetLead(lead);
+            QCOMPARE(prover.ProveResult(), sign(truth + lead));
+            for (const double stepMs : {0.01, 0.1, 1.0}) {
+                SearchTable table(16);
+                SearchTable proofs(16);
+                double now = 0;
+                Searcher searcher(graph, root, [&now, stepMs] { return now += stepMs; }, 350.0, table);
+                searcher.SetProofTable(&proofs);
+                searcher.SetLead(lead);
+                const SearchOutcome out = searcher.Choose({});
+                QVERIFY2(out.Line >= 0, what.constData());
+                if (out.ResultProved || out.Exact)
+                    QVERIFY2(sign(brute.ValueAfter(graph.Line(out.Line).Ref) + lead) == sign(truth + lead),
+                             what.constData());
+            }
+        }
+    }
+
     // Positions that a reflection or rotation maps onto themselves, where
     // the root tries one move of each symmetric pair: every choice is still
     // optimal.
