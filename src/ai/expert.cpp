@@ -55,11 +55,8 @@ void ExpertMemory::Reserve(int gridSize)
     // more than a few thousand entries.
     const int lines = 2 * gridSize * (gridSize - 1);
     const int bits = std::clamp(lines, 10, maxBits_);
-    if (!table_ || table_->Bits() < bits) {
+    if (!table_ || table_->Bits() < bits)
         table_ = std::make_unique<SearchTable>(bits);
-        proofTable_ = std::make_unique<SearchTable>(bits);
-    }
-    proofTable_->UseFor(gridSize);
     if (Nimstring::FitsWord(lines) && nimstringGrid_ != gridSize) {
         // The solver's memo is made for the board (and its pages faulted
         // in) here, outside any move's budget: a call with no work to do
@@ -81,12 +78,6 @@ SearchTable& ExpertMemory::Table(int gridSize)
 {
     Reserve(gridSize);
     return *table_;
-}
-
-SearchTable& ExpertMemory::ProofTable(int gridSize)
-{
-    Reserve(gridSize);
-    return *proofTable_;
 }
 
 namespace {
@@ -121,13 +112,8 @@ std::optional<LineRef> Choose(const GameState& state, const ExpertBudget& budget
         searcher.emplace(graph, position, nowMs, budget.DeadlineMs, memory->Table(state.GridSize));
         searcher->SetHelpers(memory->Helpers());
         searcher->SetRootNimstring(memory->RootNimstring(state.GridSize));
-        searcher->SetProofTable(&memory->ProofTable(state.GridSize));
     } else
         searcher.emplace(graph, position, nowMs, budget.DeadlineMs);
-    // Who wins depends on the boxes already taken too (a score out of range
-    // only moves the threshold; every answer is still a legal line).
-    const int mover = state.CurrentPlayer == 1 ? 1 : 0;
-    searcher->SetLead(std::clamp(state.Scores[mover] - state.Scores[1 - mover], -MaxBoxes, MaxBoxes));
     const SearchOutcome outcome = searcher->Choose(random);
     if (outcome.Line >= 0 && position.Free.Has(outcome.Line))
         return graph.Line(outcome.Line).Ref;

@@ -35,8 +35,7 @@ std::optional<LineRef> ChooseExpertLine(const GameState& state, const ExpertBudg
 
 // What the Expert keeps from one move to the next: its search table, whose
 // entries stay true for the whole game (they depend on the free lines only)
-// and whose pages are faulted in once instead of on every move, the win/loss
-// search's table of the same size, and on
+// and whose pages are faulted in once instead of on every move, and on
 // boards up to 8 x 8 the Nimstring solver's memo. One per
 // game or engine session, used by one thread at a time. The table is made
 // on first use, sized for the board (small boards need little); Reserve()
@@ -63,8 +62,6 @@ public:
 
     void Reserve(int gridSize);
     SearchTable& Table(int gridSize);
-    // The win/loss search's own table (proved wins and losses), as big.
-    SearchTable& ProofTable(int gridSize);
     // The Nimstring solver whose memo the search's root filter keeps
     // (boards of 8 x 8 and smaller; null on bigger ones).
     Nimstring* RootNimstring(int gridSize);
@@ -74,7 +71,6 @@ private:
     int helpers_ = 0;
     bool rootNimstring_ = true;
     std::unique_ptr<SearchTable> table_;
-    std::unique_ptr<SearchTable> proofTable_;
     std::unique_ptr<Nimstring> nimstring_;
     int nimstringGrid_ = 0;  // the board its memo is made for (0: none)
 };

@@ -54,12 +54,6 @@ std::pair<int, int> NimstringRootLines(int gridSize)
     }
 }
 constexpr double NimstringRootShare = 0.8;
-// The win/loss search (a null window at the majority of the boxes) is
-// cheaper than the exact value, so it is tried a little earlier, with this
-// share of the time left; with 40 free lines or fewer it takes the exact
-// search's share.
-constexpr int ResultLines = 44;
-constexpr double ResultShare = 0.5;
 
 }  // namespace
 
@@ -486,12 +480,6 @@ int Searcher::Node(int depth, int alpha, int beta, bool& exact, int ply)
     exact = true;
     if (p_.FreeCount == 0)
         return 0;
-    // No line can take more than the boxes left: a threshold beyond them
-    // is decided here (the win/loss search asks such questions often).
-    if (alpha >= p_.BoxesLeft)
-        return p_.BoxesLeft;
-    if (beta <= -p_.BoxesLeft)
-        return -p_.BoxesLeft;
     if ((++nodes_ % ClockEvery) == 0 && TimeUp())
         aborted_ = true;
     if (aborted_) {
@@ -762,18 +750,15 @@ bool Searcher::SearchRoot(int depth, const std::vector<int>& moves, SearchOutcom
 
 bool Searcher::SearchRootExactly(const std::vector<int>& moves, SearchOutcome& out)
 {
-    return SearchRootExactly(moves, out, -p_.BoxesLeft, p_.BoxesLeft, moves.front());
-}
-
-bool Searcher::SearchRootExactly(const std::vector<int>& moves, SearchOutcome& out, int lower, int upper,
-                                 int bestLine)
-{
     // Null windows converging on the value, as in SolveExactly, over the
     // root's lines in their order: the line that lifted the lower bound
     // last is worth the value. (The table keeps both bounds of every
     // position, so each pass builds on what the others proved.)
     const int parity = p_.BoxesLeft & 1;
-    int guess = std::clamp(parity, lower, upper);
+    int lower = -p_.BoxesLeft;
+    int upper = p_.BoxesLeft;
+    int guess = parity;
+    int bestLine = moves.front();
     bool allExact = true;
     while (lower < upper) {
         const int beta = std::max(guess, lower + 1);
@@ -810,73 +795,6 @@ bool Searcher::SearchRootExactly(const std::vector<int>& moves, SearchOutcome& o
     out.Depth = p_.FreeCount;
     out.Exact = allExact;
     return true;
-}
-
-bool Searcher::RootReaches(const std::vector<int>& moves, int target, int& line)
-{
-    line = -1;
-    bool allExact = true;
-    for (const int m : moves) {
-        bool childExact = true;
-        const int v = Child(m, Infinity, target - 1, target, childExact, 0);
-        if (aborted_)
-            return false;
-        if (v >= target && childExact) {
-            line = m;
-            return true;
-        }
-        allExact = allExact && childExact;
-    }
-    return allExact;
-}
-
-bool Searcher::SearchRootForResult(const std::vector<int>& moves, SearchOutcome& out)
-{
-    // A win by one box is as good as a win by nine: first one null window
-    // at the majority of the boxes (does some line keep the win?), which
-    // prunes far more than the exact value's search; only then the margin,
-    // among the lines that keep the result, with the bound already proved.
-    const int win = 1 - lead_;
-    const int draw = -lead_;
-    int lower = -p_.BoxesLeft;
-    int upper = p_.BoxesLeft;
-    int line = -1;
-    if (win <= p_.BoxesLeft) {
-        if (!RootReaches(moves, win, line))
-            return false;
-        if (line >= 0)
-            lower = win;
-        else
-            upper = win - 1;
-    }
-    if (line < 0 && ((p_.BoxesLeft - draw) & 1) == 0 && std::abs(draw) <= p_.BoxesLeft) {
-        if (!RootReaches(moves, draw, line))
-            return false;
-        if (line >= 0)
-            lower = draw;
-        else
-            upper = std::min(upper, draw - 1);
-    }
-    out.Line = line >= 0 ? line : moves.front();
-    out.Value = line >= 0 ? lower : upper;
-    out.Depth = 0;
-    out.Exact = false;
-    if (lower == upper) {
-        out.Exact = true;
-        out.ResultProved = true;
-        out.Depth = p_.FreeCount;
-        return true;
-    }
-    SearchOutcome margin;
-    if (SearchRootExactly(moves, margin, std::max(lower, -p_.BoxesLeft), upper, out.Line)) {
-        margin.ResultProved = true;
-        out = margin;
-    }
-    // Cut short, the margin search leaves the line that keeps the result
-    // (a lost position is left to the deepening, which plays for the margin).
-    aborted_ = false;
-    out.ResultProved = line >= 0 || out.Exact;
-    return out.ResultProved;
 }
 
 SearchOutcome Searcher::Choose(const std::function<double()>& uniform)
@@ -938,8 +856,6 @@ SearchOutcome Searcher::Choose(const std::function<double()>& uniform)
         try {
             threads.emplace_back([this, i, &root, &stop, &helped, &helperMoves] {
                 Searcher helper(g_, root, stop, *table_, generation_);
-                helper.SetLead(lead_);
-                helper.SetProofTable(proofTable_);
                 helper.RunHelper(i, helperMoves, helped[static_cast<std::size_t>(i)]);
             });
         } catch (const std::system_error&) {
@@ -960,13 +876,11 @@ SearchOutcome Searcher::Choose(const std::function<double()>& uniform)
         if (h.Line < 0 || out.Exact)
             continue;
         const bool kept = std::find(moves.begin(), moves.end(), h.Line) != moves.end();
-        const bool keepsResult = h.ResultProved && !out.ResultProved;
-        if (h.Exact || keepsResult || (h.Depth > out.Depth && kept && !out.ResultProved)) {
+        if (h.Exact || (h.Depth > out.Depth && kept)) {
             out.Line = h.Line;
             out.Value = h.Value;
             out.Exact = h.Exact;
             out.Depth = h.Depth;
-            out.ResultProved = h.ResultProved;
         }
     }
     return out;
@@ -991,34 +905,22 @@ SearchOutcome Searcher::ChooseAlone(std::vector<int>& moves, const std::vector<i
 {
     SearchOutcome out;
     out.Line = moves.front();
-    if (p_.FreeCount <= ResultLines) {
+    if (p_.FreeCount <= ExactFirstLines) {
         // Near the end an unlimited search often finishes sooner than the
-        // deepening would: try it with part of the time, the result first,
-        // then the margin. (Its proofs go to their own table when there is
-        // one; the deepening after it keeps the main table to itself.)
+        // deepening would: try it with part of the time. What it leaves in
+        // the table is exact and serves the deepening after it.
         const double deadline = deadline_;
-        const double share = p_.FreeCount <= ExactFirstLinesLong ? ExactFirstShareLong
-            : p_.FreeCount <= ExactFirstLines                   ? ExactFirstShare
-                                                                : ResultShare;
         if (now_)
-            deadline_ = now_() + (deadline_ - now_()) * share;
-        // Every line, those the filter kept first: a result proved here is
-        // the position's own.
-        std::vector<int> lines = moves;
-        for (const int line : all)
-            if (std::find(lines.begin(), lines.end(), line) == lines.end())
-                lines.push_back(line);
-        SearchTable* const main = std::exchange(table_, proofTable_ ? proofTable_ : table_);
-        const bool done = SearchRootForResult(lines, out);
-        table_ = main;
+            deadline_ = now_() + (deadline_ - now_())
+                    * (p_.FreeCount <= ExactFirstLinesLong ? ExactFirstShareLong : ExactFirstShare);
+        // Every line: a value proved here is the position's own.
+        const bool done = SearchRootExactly(all.empty() ? moves : all, out);
         deadline_ = deadline;
-        aborted_ = false;
         if (done) {
             out.Nodes = nodes_;
             return out;
         }
-        out = SearchOutcome{};
-        out.Line = moves.front();
+        aborted_ = false;
     }
     const int limit = p_.FreeCount + 2;
     for (int depth = 1; depth <= limit; ++depth) {
@@ -1044,10 +946,8 @@ void Searcher::RunHelper(int index, std::vector<int> moves, SearchOutcome& out)
     // in the table; near the end it runs the unlimited search throughout,
     // earlier it deepens one step ahead of the main search.
     std::reverse(moves.begin(), moves.end());
-    if (p_.FreeCount <= ResultLines) {
-        if (proofTable_)
-            table_ = proofTable_;
-        SearchRootForResult(moves, out);
+    if (p_.FreeCount <= ExactFirstLines) {
+        SearchRootExactly(moves, out);
     } else {
         const int limit = p_.FreeCount + 2;
         for (int depth = 2 + index; depth <= limit; ++depth) {

@@ -106,9 +106,6 @@ struct SearchOutcome {
     int PreviousDepth = 0;
     int PreviousValue = 0;
     std::uint64_t Nodes = 0;
-    // The line keeps the best result the mover can reach (a win, a draw or,
-    // when every line loses, a loss): the win/loss search proved it.
-    bool ResultProved = false;
 };
 
 class Searcher {
@@ -177,18 +174,15 @@ public:
     // finish exactly first. Null (the default): every line is searched.
     void SetRootNimstring(Nimstring* nimstring) { rootNimstring_ = nimstring; }
 
-    // The mover's boxes so far less the opponent's (0 by default): who wins
-    // depends on it and on the net boxes still to come.
+    // The mover's boxes so far less the opponent's, for ProveResult (0 by
+    // default): who wins depends on it and on the net boxes still to come.
     void SetLead(int lead) { lead_ = lead; }
 
-    // The table of the win/loss search near the end, kept from move to move
-    // apart from the main one, whose shallow entries would push its proofs
-    // out. Null (the default): that search runs on the main table.
-    void SetProofTable(SearchTable* table) { proofTable_ = table; }
-
     // The result with best play for the player to move, given the lead:
-    // 1 a win (more than half the boxes), 0 a draw, -1 a loss. Null windows
-    // at the thresholds only, so cheaper than the exact value. No time limit.
+    // 1 a win (more than half the boxes), 0 a draw, -1 a loss, by null
+    // windows at those thresholds only. No time limit. (The Expert's move
+    // does not use it: played near the end it measured no better than the
+    // exact value's search; see docs/expert.md.)
     int ProveResult();
 
 private:
@@ -222,18 +216,7 @@ private:
     // One pass over the root's moves to `depth`; false when the clock ran out.
     bool SearchRoot(int depth, const std::vector<int>& moves, SearchOutcome& out);
     // The same without a depth limit, by null windows (MTD(f)).
-    // `lower` and `upper` are bounds already proved, `bestLine` a line worth
-    // at least `lower`.
-    bool SearchRootExactly(const std::vector<int>& moves, SearchOutcome& out, int lower, int upper, int bestLine);
     bool SearchRootExactly(const std::vector<int>& moves, SearchOutcome& out);
-    // Whether some line of `moves` reaches `target` net boxes: the line in
-    // `line` (-1: none does). False when the clock ran out or a guess was
-    // used, so that nothing was proved.
-    bool RootReaches(const std::vector<int>& moves, int target, int& line);
-    // The win/loss search at the root, then the margin among the lines that
-    // keep the result: true when the result was proved (`out` then holds a
-    // line that keeps it, exact when the margin search finished too).
-    bool SearchRootForResult(const std::vector<int>& moves, SearchOutcome& out);
     void DropSymmetricMoves(std::vector<int>& moves) const;
     int RuleOfLongChains();
     int JunctionControlledValue() const;
@@ -279,7 +262,6 @@ private:
     int helpers_ = 0;
     Nimstring* rootNimstring_ = nullptr;
     int lead_ = 0;
-    SearchTable* proofTable_ = nullptr;
     bool aborted_ = false;
     std::uint64_t nodes_ = 0;
 };

@@ -124,10 +124,10 @@ private slots:
         }
     }
 
-    // The win/loss search at the majority of the boxes: with the boxes
-    // already taken put at several leads, its result is the sign of the
-    // brute-force value plus the lead, and on a clock too short for the
-    // exact value, a line it says keeps the result does keep it.
+    // The win/loss proof at the majority of the boxes: with the boxes
+    // already taken put at several leads (around the one that turns the
+    // result, and beyond the boxes left), it is the sign of the brute-force
+    // value plus the lead.
     void resultAtTheMajority_data()
     {
         QTest::addColumn<int>("dots");
@@ -148,31 +148,15 @@ private slots:
         QFETCH(unsigned, seed);
         QFETCH(int, freeLines);
         const GameState s = SampledPosition(dots, seed, freeLines);
-        BruteForce brute(s);
-        const int truth = brute.Value();
+        const int truth = BruteForce(s).Value();
         const BoxGraph graph(s.GridSize);
         const Position root = PositionOf(graph, s);
         const auto sign = [](int v) { return (v > 0) - (v < 0); };
-        // Leads around the one that turns the result, and far beyond.
         for (const int lead : {-truth - 2, -truth - 1, -truth, -truth + 1, -truth + 2, -root.BoxesLeft - 1,
                                root.BoxesLeft + 1}) {
-            const QByteArray what = QByteArray("lead ") + QByteArray::number(lead);
             Searcher prover(graph, root, {}, 0);
             prover.SetLead(lead);
-            QCOMPARE(prover.ProveResult(), sign(truth + lead));
-            for (const double stepMs : {0.01, 0.1, 1.0}) {
-                SearchTable table(16);
-                SearchTable proofs(16);
-                double now = 0;
-                Searcher searcher(graph, root, [&now, stepMs] { return now += stepMs; }, 350.0, table);
-                searcher.SetProofTable(&proofs);
-                searcher.SetLead(lead);
-                const SearchOutcome out = searcher.Choose({});
-                QVERIFY2(out.Line >= 0, what.constData());
-                if (out.ResultProved || out.Exact)
-                    QVERIFY2(sign(brute.ValueAfter(graph.Line(out.Line).Ref) + lead) == sign(truth + lead),
-                             what.constData());
-            }
+            QVERIFY2(prover.ProveResult() == sign(truth + lead), qPrintable(QString("lead %1").arg(lead)));
         }
     }
 
