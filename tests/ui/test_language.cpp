@@ -14,9 +14,12 @@
 #include "game/records.h"
 #include "net/connection.h"
 #include "net/netfixture.h"
+#include "net/register_text.h"
+#include "net/xmppuri_text.h"
 #include "records/recordsfile.h"
 #include "support/fixture.h"
 #include "ui/frmoptions.h"
+#include "ui/frmonline.h"
 #include "ui/helpmenu.h"
 
 using namespace tessary;
@@ -103,6 +106,40 @@ private slots:
         QCOMPARE(f.Main().mnuGame->title(), menu);
         f.StartVsComputer();
         QCOMPARE(f.Status(), turn);
+    }
+
+    // Online: our own words reach the player translated, a server's stay as
+    // it wrote them (a data form's label, even one that reads like ours).
+    void serverWordsStayAsWritten()
+    {
+        InstallTranslators(*QCoreApplication::instance(), QLocale(QStringLiteral("de")));
+        const auto answer = [](XmlNode query) {
+            XmlNode iq = MakeNode("iq");
+            iq.Set("type", "result");
+            iq.Add(std::move(query));
+            return iq;
+        };
+        XmlNode plain = RegisterQuery();
+        plain.Add(MakeNode("username"));
+        plain.Add(MakeNode("password"));
+        const std::optional<RegisterForm> ours = ReadRegisterForm(answer(plain));
+        QVERIFY(ours);
+        QCOMPARE(RegisterFieldLabel(*ours, ours->Fields.at(1)), QStringLiteral("Passwort"));
+
+        XmlNode withForm = RegisterQuery();
+        XmlNode& x = withForm.Add(MakeNode("x", std::string(DataFormNamespace)));
+        x.Set("type", "form");
+        for (const char* var : {"username", "password"}) {
+            XmlNode& field = x.Add(MakeNode("field"));
+            field.Set("var", var);
+            field.Set("label", var == std::string("password") ? "Password" : "Name");
+        }
+        const std::optional<RegisterForm> theirs = ReadRegisterForm(answer(withForm));
+        QVERIFY(theirs && theirs->DataForm);
+        QCOMPARE(RegisterFieldLabel(*theirs, theirs->Fields.at(1)), QStringLiteral("Password"));
+
+        QCOMPARE(CoreText("LobbyAddress", ReadLobbyAddress("").Error),
+                 QStringLiteral("es wurde keine Lobby angegeben"));
     }
 
     // A language the program does not carry falls back to English, plural
