@@ -698,7 +698,7 @@
     <name>LobbyAddress</name>
     <message>
         <source>a lobby&apos;s address has no &quot;/&quot; (that names a person in the room)</source>
-        <translation>die Adresse einer Lobby enthält kein „/“ (das bezeichnet eine Person im Raum)</translation>
+        <translation>die Adresse einer Lobby enthält nie ein „/“ (das bezeichnet eine Person im Raum)</translation>
     </message>
     <message>
         <source>a lobby&apos;s address is room@service, for example lobby@rooms.example.org</source>

@@ -698,7 +698,7 @@
     <name>LobbyAddress</name>
     <message>
         <source>a lobby&apos;s address has no &quot;/&quot; (that names a person in the room)</source>
-        <translation>la dirección de una sala no lleva «/» (eso indica a una persona de la sala)</translation>
+        <translation>la dirección de una sala nunca lleva «/» (eso indica a una persona de la sala)</translation>
     </message>
     <message>
         <source>a lobby&apos;s address is room@service, for example lobby@rooms.example.org</source>

@@ -698,7 +698,7 @@
     <name>LobbyAddress</name>
     <message>
         <source>a lobby&apos;s address has no &quot;/&quot; (that names a person in the room)</source>
-        <translation>l&apos;adresse d&apos;un salon ne contient pas de «&#xa0;/&#xa0;» (cela désigne une personne dans le salon)</translation>
+        <translation>l&apos;adresse d&apos;un salon ne contient jamais de «&#xa0;/&#xa0;» (cela désigne une personne dans le salon)</translation>
     </message>
     <message>
         <source>a lobby&apos;s address is room@service, for example lobby@rooms.example.org</source>
