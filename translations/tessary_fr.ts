@@ -1029,7 +1029,7 @@
     </message>
     <message>
         <source>the server %1 offers no group chat, so it has no lobby (choose another lobby under Advanced, or ask the server&apos;s keeper to add a group-chat service)</source>
-        <translation>le serveur %1 n&apos;offre pas de salons de discussion, il n&apos;a donc pas de salon de jeu (choisissez un autre salon sous Options avancées, ou demandez à l&apos;administrateur du serveur d&apos;ajouter un service de salons)</translation>
+        <translation>le serveur %1 n&apos;offre pas de salons de discussion, il n&apos;a donc pas de salon de jeu (choisissez un autre salon sous Avancé, ou demandez à l&apos;administrateur du serveur d&apos;ajouter un service de salons)</translation>
     </message>
     <message>
         <source>%1 (the server says: &quot;%2&quot;)</source>
@@ -1813,7 +1813,7 @@
     </message>
     <message>
         <source>Ad&amp;vanced</source>
-        <translation>Options a&amp;vancées</translation>
+        <translation>A&amp;vancé</translation>
     </message>
     <message>
         <source>found on the server</source>
