@@ -1761,7 +1761,7 @@
     </message>
     <message>
         <source>Connect &amp;to:</source>
-        <translation>Conec&amp;tar a:</translation>
+        <translation>Co&amp;nectar a:</translation>
     </message>
     <message>
         <source>none</source>
@@ -1769,7 +1769,7 @@
     </message>
     <message>
         <source>Extra trusted &amp;certificates:</source>
-        <translation>Certificados de confianza a&amp;dicionales:</translation>
+        <translation>Certificados de con&amp;fianza adicionales:</translation>
     </message>
     <message>
         <source>&amp;Sign In</source>

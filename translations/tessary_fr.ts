@@ -1785,7 +1785,7 @@
     </message>
     <message>
         <source>Sa&amp;y</source>
-        <translation>&amp;Dire</translation>
+        <translation>Dir&amp;e</translation>
     </message>
     <message>
         <source>name@server, or choose a player</source>

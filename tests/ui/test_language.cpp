@@ -2,15 +2,18 @@
 // locale pick the translation, Qt's own texts follow, plurals read right in
 // English, the help follows the language, and what goes on the wire or
 // into the records stays English.
+#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
+#include <QStackedWidget>
 #include <QtTest>
 
 #include "game/language.h"
 #include "game/lifecycle.h"
+#include "game/online.h"
 #include "game/records.h"
 #include "net/connection.h"
 #include "net/netfixture.h"
@@ -218,6 +221,44 @@ private slots:
             const QString key = a->text().mid(at + 1, 1).toLower();
             QVERIFY2(!seen.contains(key), qPrintable(a->text()));
             seen << key;
+        }
+    }
+
+    // Each page of the Play Online window gives every access key once, in
+    // every language (a translation picks its own letters).
+    void onlineAccessKeysDiffer_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* code : {"en", "de", "fr", "es"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void onlineAccessKeysDiffer()
+    {
+        QFETCH(QString, language);
+        InstallTranslators(*QCoreApplication::instance(), QLocale(language));
+        AppFixture f;
+        ShowOnlineWindow(*f.A);
+        const frmOnline* w = f.A->Online->Window.get();
+        QVERIFY(w);
+        for (int i = 0; i < w->Pages->count(); ++i) {
+            QStringList seen;
+            const QWidget* page = w->Pages->widget(i);
+            QStringList texts;
+            for (const QLabel* label : page->findChildren<QLabel*>())
+                if (label->buddy())
+                    texts << label->text();
+            for (const QAbstractButton* button : page->findChildren<QAbstractButton*>())
+                texts << button->text();
+            for (QString text : texts) {
+                text.replace(QStringLiteral("&&"), QString());
+                const qsizetype at = text.indexOf(QLatin1Char('&'));
+                if (at < 0 || at + 1 >= text.size())
+                    continue;
+                const QString key = text.mid(at + 1, 1).toLower();
+                QVERIFY2(!seen.contains(key), qPrintable(QStringLiteral("page %1: %2 takes a key already used (%3)")
+                                                             .arg(QString::number(i), text, seen.join(QLatin1Char(' ')))));
+                seen << key;
+            }
         }
     }
 
