@@ -33,6 +33,7 @@ OnlineChannel::OnlineChannel(XmppClient& client, QObject* parent)
     timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, this, &OnlineChannel::OnTimeout);
     connect(&client_, &XmppClient::ElementArrived, this, &OnlineChannel::OnElement);
+    connect(&client_, &XmppClient::LobbyElementArrived, this, &OnlineChannel::OnLobbyElement);
     connect(&client_, &XmppClient::PresenceArrived, this, &OnlineChannel::OnPresence);
     connect(&client_, &XmppClient::ConnectionLost, this, &OnlineChannel::OnConnectionLost);
 }
@@ -75,6 +76,114 @@ bool OnlineChannel::Invite(const QString& address, int gridSize, QString& reason
     client_.SendElement(address, QStringLiteral("normal"), OnlineKind::Invite, id_, gridSize);
     timer_->start(InvitationTimeoutMs);
     return true;
+}
+
+bool OnlineChannel::PostChallenge(int gridSize, bool rated, QString& reason)
+{
+    if (!client_.IsSignedIn()) {
+        reason = QStringLiteral("You are not signed in.");
+        return false;
+    }
+    if (phase_ != Phase::Idle) {
+        reason = QStringLiteral("Finish the current invitation or game first.");
+        return false;
+    }
+    if (!ReadInviteSize(std::to_string(gridSize))) {
+        reason = QStringLiteral("The board must be 6, 8, 10 or 12 dots a side.");
+        return false;
+    }
+    QRandomGenerator* random = QRandomGenerator::system();
+    id_ = QString::fromStdString(MakeGameId(random->generate64(), random->generate()));
+    gridSize_ = gridSize;
+    rated_ = rated;
+    isHost_ = true;
+    phase_ = Phase::Posted;
+    return true;
+}
+
+void OnlineChannel::WithdrawChallenge()
+{
+    if (phase_ == Phase::Posted)
+        Reset();
+}
+
+std::optional<ChallengeInfo> OnlineChannel::PostedChallenge() const
+{
+    if (phase_ != Phase::Posted)
+        return std::nullopt;
+    return ChallengeInfo{Std(id_), gridSize_, rated_};
+}
+
+bool OnlineChannel::TakeChallenge(const QString& posterAddress, const ChallengeInfo& challenge, QString& reason)
+{
+    if (!client_.IsSignedIn()) {
+        reason = QStringLiteral("You are not signed in.");
+        return false;
+    }
+    if (phase_ != Phase::Idle) {
+        reason = QStringLiteral("Finish the current invitation or game first.");
+        return false;
+    }
+    // A challenge is taken from the one occupant who posted it.
+    if (!posterAddress.contains(u'/') || !IsPlausibleBareAddress(Std(Bare(posterAddress)))
+        || !IsValidGameId(challenge.Id) || !ReadInviteSize(std::to_string(challenge.GridSize))) {
+        reason = QStringLiteral("That challenge cannot be taken.");
+        return false;
+    }
+    peer_ = posterAddress;
+    id_ = QString::fromStdString(challenge.Id);
+    gridSize_ = challenge.GridSize;
+    rated_ = challenge.Rated;
+    isHost_ = false;
+    phase_ = Phase::Taking;
+    LobbyElement take;
+    take.Kind = LobbyKind::Take;
+    take.Id = challenge.Id;
+    client_.SendLobbyElement(peer_, take);
+    timer_->start(TakeTimeoutMs);
+    return true;
+}
+
+void OnlineChannel::OnLobbyElement(const QString& from, const LobbyElement& element)
+{
+    const QString id = QString::fromStdString(element.Id);
+    if (element.Kind == LobbyKind::Take) {
+        if (IsBlocked(from) || !from.contains(u'/') || id != id_)
+            return;
+        if (phase_ != Phase::Posted || (TakerAllowed && !TakerAllowed(from))) {
+            // Taken already, or by someone we do not hear: say so once.
+            if (phase_ != Phase::Posted && phase_ != Phase::Idle && from != peer_) {
+                const auto key = Bare(from).toLower();
+                auto rate = inviteRates_.find(key);
+                if (rate == inviteRates_.end())
+                    rate = inviteRates_.insert(key, RateWindow(MaxInvitationsPerMinute, 60000));
+                if (rate->Allow(NowMs()))
+                    client_.SendElement(from, QStringLiteral("normal"), OnlineKind::Declined, id);
+            }
+            return;
+        }
+        peer_ = from;
+        phase_ = Phase::Playing;
+        isHost_ = true;
+        gameRate_.Clear();
+        LobbyElement start;
+        start.Kind = LobbyKind::Start;
+        start.Id = element.Id;
+        client_.SendLobbyElement(peer_, start);
+        client_.SendDirectedPresence(peer_, true);
+        emit PeerConnected(true);
+        return;
+    }
+    if (element.Kind == LobbyKind::Start) {
+        if (phase_ != Phase::Taking || id != id_ || from != peer_)
+            return;
+        timer_->stop();
+        phase_ = Phase::Playing;
+        isHost_ = false;
+        gameRate_.Clear();
+        client_.SendDirectedPresence(peer_, true);
+        emit PeerConnected(false);
+    }
 }
 
 void OnlineChannel::Cancel()
@@ -133,6 +242,7 @@ void OnlineChannel::Reset()
     peer_.clear();
     id_.clear();
     gridSize_ = 0;
+    rated_ = false;
 }
 
 bool OnlineChannel::FromInvitee(const QString& from) const
@@ -185,6 +295,11 @@ void OnlineChannel::OnElement(const QString& from, const OnlineElement& element)
         emit PeerConnected(true);
         return;
     case OnlineKind::Declined:
+        if (phase_ == Phase::Taking && id == id_ && from == peer_) {
+            Reset();
+            emit InvitationFailed(QStringLiteral("The challenge of %1 was already taken.").arg(NameOf(from)));
+            return;
+        }
         if (phase_ != Phase::Inviting || id != id_ || !FromInvitee(from))
             return;
         Reset();
@@ -219,7 +334,11 @@ void OnlineChannel::OnPresence(const XmppPresence& presence)
         return;
     if (phase_ == Phase::Playing)
         EndGame(QStringLiteral("%1 went offline.").arg(NameOf(peer_)), false);
-    else if (phase_ == Phase::Invited) {
+    else if (phase_ == Phase::Taking) {
+        const QString name = NameOf(peer_);
+        Reset();
+        emit InvitationFailed(QStringLiteral("%1 went offline.").arg(name));
+    } else if (phase_ == Phase::Invited) {
         const QString name = NameOf(peer_);
         Reset();
         emit InvitationWithdrawn(QStringLiteral("%1 went offline.").arg(name));
@@ -233,7 +352,7 @@ void OnlineChannel::OnConnectionLost(const QString& reason)
     const QString text = QStringLiteral("The connection to the server was lost: %1.").arg(reason);
     if (was == Phase::Playing)
         emit PeerClosed(text);
-    else if (was == Phase::Inviting)
+    else if (was == Phase::Inviting || was == Phase::Taking)
         emit InvitationFailed(text);
     else if (was == Phase::Invited)
         emit InvitationWithdrawn(text);
@@ -250,6 +369,9 @@ void OnlineChannel::OnTimeout()
         client_.SendElement(peer_, QStringLiteral("normal"), OnlineKind::Declined, id_);
         Reset();
         emit InvitationWithdrawn(QStringLiteral("The invitation from %1 timed out.").arg(name));
+    } else if (phase_ == Phase::Taking) {
+        Reset();
+        emit InvitationFailed(QStringLiteral("%1 did not answer.").arg(name));
     }
 }
 

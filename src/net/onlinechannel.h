@@ -11,6 +11,10 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
+#include "net/lobby_text.h"
 #include "net/online_text.h"
 
 class QTimer;
@@ -23,7 +27,9 @@ struct XmppPresence;
 class OnlineChannel : public QObject {
     Q_OBJECT
 public:
-    enum class Phase { Idle, Inviting, Invited, Playing };
+    // Posted: our open challenge waits in the lobby; Taking: we asked for
+    // someone's.
+    enum class Phase { Idle, Inviting, Invited, Playing, Posted, Taking };
 
     explicit OnlineChannel(XmppClient& client, QObject* parent = nullptr);
 
@@ -49,6 +55,20 @@ public:
     // One wire text to the peer; false when no game runs.
     bool Send(const QByteArray& wireText);
 
+    // Posts an open challenge (its id is the game's): the first allowed
+    // taker plays it as the joiner, this side hosting. The caller shows it
+    // in the lobby from PostedChallenge().
+    bool PostChallenge(int gridSize, bool rated, QString& reason);
+    void WithdrawChallenge();
+    std::optional<ChallengeInfo> PostedChallenge() const;
+    // Asks the poster at its full address for its challenge; PeerConnected
+    // (as the joiner) or InvitationFailed follows.
+    bool TakeChallenge(const QString& posterAddress, const ChallengeInfo& challenge, QString& reason);
+    // Whom a take is heard from (a lobby occupant); everyone not blocked
+    // when unset.
+    std::function<bool(const QString& fullAddress)> TakerAllowed;
+    int TakeTimeoutMs = ChallengeTakeTimeoutMs;
+
     // Bare addresses whose invitations and chat are ignored.
     void SetBlocked(const QSet<QString>& bareAddresses) { blocked_ = bareAddresses; }
     bool IsBlocked(const QString& address) const;
@@ -68,6 +88,7 @@ signals:
 
 private:
     void OnElement(const QString& from, const OnlineElement& element);
+    void OnLobbyElement(const QString& from, const LobbyElement& element);
     void OnPresence(const XmppPresence& presence);
     void OnConnectionLost(const QString& reason);
     void OnTimeout();
@@ -83,6 +104,7 @@ private:
     QString peer_;  // full address once known; the invited address while inviting
     QString id_;
     int gridSize_ = 0;
+    bool rated_ = false;
     RateWindow gameRate_{MaxGameElementsPerSecond, 1000};
     QHash<QString, RateWindow> inviteRates_;
     QSet<QString> blocked_;

@@ -8,11 +8,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <QHash>
 #include <QObject>
 #include <QString>
 
+#include "net/lobby_text.h"
 #include "net/online_text.h"
 
 class QSocketNotifier;
@@ -47,6 +49,28 @@ struct XmppPresence {
     bool Available = true;
     QString State;        // our namespace's "free" / "playing", when given
     int Rating = 0;       // the player's rating on the ladder's scale (0: none given)
+    // Our <player> element was there: the sender is in Tessary now.
+    bool InTessary = false;
+    int Version = 0;  // the lobby protocol's version it speaks (0: not said)
+    std::optional<ChallengeInfo> Challenge;
+    std::optional<GameInfo> Game;
+};
+
+// What our presence says: to a room (with the player's challenge or game)
+// or to every contact.
+struct PlayerAnnouncement {
+    QString State = QStringLiteral("free");
+    int Rating = 0;
+    std::optional<ChallengeInfo> Challenge;
+    std::optional<GameInfo> Game;
+};
+
+// One contact of the account's roster.
+struct RosterContact {
+    QString Address;       // bare
+    QString Name;          // as the account named it; may be empty
+    QString Subscription;  // "none", "to", "from" or "both"
+    bool Asked = false;    // our request to see its presence waits for an answer
 };
 
 class XmppClient : public QObject {
@@ -78,6 +102,22 @@ public:
     void LeaveRoom(const QString& roomWithNick);
     void SendChat(const QString& to, const QString& text, bool groupchat);
 
+    // Presence with our <player> element: to one address (a room's
+    // occupant name) or, with `to` empty, to every contact.
+    void SendPlayerPresence(const QString& to, const PlayerAnnouncement& announcement);
+    // One lobby element (challenges, watching) in a message.
+    void SendLobbyElement(const QString& to, const LobbyElement& element);
+
+    // The roster: RosterReset and a RosterChanged for each contact follow,
+    // then one RosterChanged or RosterRemoved for each change the server
+    // pushes.
+    void RequestRoster();
+    // Adds a contact and asks to see its presence.
+    void AddContact(const QString& bareAddress);
+    // A contact request answered: accepted, we ask for theirs too.
+    void AnswerContactRequest(const QString& bareAddress, bool accept);
+    void RemoveContact(const QString& bareAddress);
+
 signals:
     void SignedIn();
     void SignInFailed(const QString& reason);
@@ -88,6 +128,12 @@ signals:
     void ElementArrived(const QString& from, const tessary::OnlineElement& element);
     void PresenceArrived(const tessary::XmppPresence& presence);
     void ChatArrived(const QString& from, const QString& text, bool groupchat);
+    void LobbyElementArrived(const QString& from, const tessary::LobbyElement& element);
+    void RosterReset();
+    void RosterChanged(const tessary::RosterContact& contact);
+    void RosterRemoved(const QString& bareAddress);
+    // Someone asks to see our presence (to become a contact).
+    void ContactRequested(const QString& bareAddress);
 
 private:
     friend struct XmppCallbacks;
@@ -100,6 +146,9 @@ private:
     void Release();
     void WatchSocket(int fd);
     void Send(_xmpp_stanza_t* stanza);
+    void ReadRosterItems(_xmpp_stanza_t* query, bool whole);
+    void SendSubscription(const QString& bareAddress, const char* type);
+    void SetRosterItem(const QString& bareAddress, bool remove);
 
     std::unique_ptr<_xmpp_log_t> log_;
     QString lastError_;
@@ -114,6 +163,7 @@ private:
     QString pingId_;
     qint64 pingSentMs_ = 0;
     int pingCount_ = 0;
+    int rosterSetCount_ = 0;
     bool signedIn_ = false;
     bool ending_ = false;
     bool signOutPending_ = false;
