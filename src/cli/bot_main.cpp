@@ -212,6 +212,8 @@ private:
         if (p.From.startsWith(options_.Room + u'/'))
             return;
         const QString bare = Bare(p.From);
+        if (p.From == client_.OwnAddress())
+            return;
         if (p.Available && p.InTessary) {
             if (!onlineContacts_.contains(bare))
                 Log(QStringLiteral("%1 is online in Tessary").arg(p.From));

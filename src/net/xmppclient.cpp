@@ -60,6 +60,18 @@ xmpp_stanza_t* NewChild(xmpp_ctx_t* ctx, const char* name, const char* ns)
     return child;
 }
 
+// The answer to a request. Made by hand: xmpp_stanza_reply copies the
+// sender's address, and crashes on a request that has none (the server's
+// own, such as a roster push).
+xmpp_stanza_t* IqReply(xmpp_ctx_t* ctx, xmpp_stanza_t* request, const char* type)
+{
+    const char* id = xmpp_stanza_get_id(request);
+    xmpp_stanza_t* reply = xmpp_iq_new(ctx, type, id ? id : "");
+    if (const char* from = xmpp_stanza_get_from(request))
+        xmpp_stanza_set_to(reply, from);
+    return reply;
+}
+
 // Moves child into parent.
 void Adopt(xmpp_stanza_t* parent, xmpp_stanza_t* child)
 {
@@ -256,9 +268,7 @@ struct XmppCallbacks {
             return 1;
         }
         if (type == QLatin1String("get") && xmpp_stanza_get_child_by_name_and_ns(stanza, "ping", PingNamespace)) {
-            xmpp_stanza_t* reply = xmpp_stanza_reply(stanza);
-            xmpp_stanza_set_type(reply, "result");
-            self->Send(reply);
+            self->Send(IqReply(self->ctx_, stanza, "result"));
             return 1;
         }
         if (type == QLatin1String("set")) {
@@ -269,16 +279,13 @@ struct XmppCallbacks {
                 if (!from.isEmpty() && from.compare(ownBare, Qt::CaseInsensitive) != 0)
                     return 1;
                 self->ReadRosterItems(query, false);
-                xmpp_stanza_t* reply = xmpp_stanza_reply(stanza);
-                xmpp_stanza_set_type(reply, "result");
-                self->Send(reply);
+                self->Send(IqReply(self->ctx_, stanza, "result"));
                 return 1;
             }
         }
         if (type == QLatin1String("get") || type == QLatin1String("set")) {
             // Every other request is answered as not understood.
-            xmpp_stanza_t* reply = xmpp_stanza_reply(stanza);
-            xmpp_stanza_set_type(reply, "error");
+            xmpp_stanza_t* reply = IqReply(self->ctx_, stanza, "error");
             xmpp_stanza_t* error = NewChild(self->ctx_, "error", nullptr);
             xmpp_stanza_set_type(error, "cancel");
             Adopt(error, NewChild(self->ctx_, "service-unavailable", "urn:ietf:params:xml:ns:xmpp-stanzas"));
@@ -840,6 +847,9 @@ void XmppClient::AddContact(const QString& bareAddress)
         return;
     SetRosterItem(bareAddress, false);
     SendSubscription(bareAddress, "subscribe");
+    // Pre-approves their request for ours, so that a friendship is both ways
+    // without a second question.
+    SendSubscription(bareAddress, "subscribed");
 }
 
 void XmppClient::AnswerContactRequest(const QString& bareAddress, bool accept)

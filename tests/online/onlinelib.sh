@@ -124,7 +124,7 @@ register() { # SERVER USER DOMAIN
     printf 'pw-%s\n' "$2" > "$DIR/$2.pass"
     chmod 600 "$DIR/$2.pass"
 }
-for u in alice bob dora mallory; do register srv $u lobby.test; done
+for u in alice bob dora mallory erin frank; do register srv $u lobby.test; done
 register srv eve badca.test
 register srv ned misnamed.test
 register srv2 carol other.test
