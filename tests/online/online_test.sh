@@ -242,9 +242,9 @@ case_watch() {
         && { [ -z "$HOSTILE" ] || { wait_for "$h" 20 && grep -q "^sent [1-9]" "$DIR/w-mallory.log"; }; }; then
         # The delay: each line's time at erin less its time at bob.
         local delay
-        delay=$(awk '/drew line/ {n=$NF; t[n]=$1} /watched line/ {n=$NF; if (n in t) {d=$1-t[n]; s+=d; c++; if (d>m) m=d}}
-            END {if (c) printf "median-ish mean %.0f ms, max %d ms over %d lines", s/c, m, c}' \
-            "$DIR/w-bob.log" "$DIR/w-erin.log")
+        delay=$(awk '/drew line/ {t[$NF]=$1} /watched line/ {if ($NF in t) print $1-t[$NF]}' \
+            "$DIR/w-bob.log" "$DIR/w-erin.log" | sort -n \
+            | awk '{d[NR]=$1} END {if (NR) printf "the watcher %d ms behind the host (median), %d ms at most, over %d lines", d[int((NR+1)/2)], d[NR], NR}')
         pass "a game watched from its start and from line $from_f, a hostile watcher ignored, every board equal ($delay)"
     else
         fail "watch (from $from_e and $from_f)"; cat "$DIR/w-bob.log" "$DIR/w-alice.log" | grep -v "line [0-9]" | tail -20
