@@ -353,7 +353,6 @@ private:
     void LeaveGame()
     {
         leaveAfterSending_ = false;
-        watchHost_.EndSession();
         channel_.Leave();
         Log(QStringLiteral("left the game"));
         EndSession();

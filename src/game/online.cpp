@@ -20,6 +20,7 @@
 #include "game/lifecycle.h"
 #include "game/moves.h"
 #include "game/netgame.h"
+#include "game/onlinelobby.h"
 #include "game/settings.h"
 #include "net/connection.h"
 #include "net/message_text.h"
@@ -114,10 +115,8 @@ int OwnRating(const App& app)
 
 void AnnounceState(App& app, bool playing)
 {
-    OnlinePlay& online = *app.Online;
-    if (online.Client.IsSignedIn() && !online.Room.isEmpty())
-        online.Client.JoinRoom(online.Room, online.Nick, playing ? QStringLiteral("playing") : QStringLiteral("free"),
-                               OwnRating(app));
+    app.Online->AnnouncedRating = OwnRating(app);
+    AnnounceInLobby(app, playing);
 }
 
 void ReadStoredPassword(App& app)
@@ -326,6 +325,7 @@ void ShowOnlineWindow(App& app)
 void ConnectOnlineWindow(App& app, frmOnline& w)
 {
     OnlinePlay& online = *app.Online;
+    ConnectOnlineLobby(app, w);
     QSettings stored = Settings();
     w.tbAddress->setText(stored.value(QStringLiteral("Online/Address")).toString());
     w.tbRoom->setText(stored.value(QStringLiteral("Online/Room")).toString());

@@ -16,6 +16,7 @@ class frmOnline;
 
 namespace tessary {
 struct App;
+struct OnlineLobby;
 
 struct OnlinePlay {
     OnlinePlay();
@@ -32,6 +33,9 @@ struct OnlinePlay {
     QHash<QString, int> Ratings;  // each nick's rating on the ladder, where its presence gives one
     // The keyring holds the password; false when no keyring service runs.
     bool KeyringAvailable = true;
+    // Challenges, games in progress, watching and friends (onlinelobby.h).
+    std::unique_ptr<OnlineLobby> Lobby;
+    int AnnouncedRating = 0;  // the rating our presence gives
 };
 
 // Game > Play Online...: the window, made on first use.

@@ -218,13 +218,16 @@ void OnlineChannel::Decline()
 
 void OnlineChannel::Leave()
 {
-    if (phase_ == Phase::Playing)
+    const bool playing = phase_ == Phase::Playing;
+    if (playing)
         client_.SendElement(peer_, QStringLiteral("chat"), OnlineKind::Left, id_);
     else if (phase_ == Phase::Inviting)
         client_.SendElement(peer_, QStringLiteral("normal"), OnlineKind::Cancelled, id_);
     else if (phase_ == Phase::Invited)
         client_.SendElement(peer_, QStringLiteral("normal"), OnlineKind::Declined, id_);
     Reset();
+    if (playing)
+        emit GameLeft();
 }
 
 bool OnlineChannel::Send(const QByteArray& wireText)

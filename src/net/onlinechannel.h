@@ -85,6 +85,9 @@ signals:
     void MessageArrived(const QByteArray& wireText);
     // The game is over from the other side or the network.
     void PeerClosed(const QString& reason);
+    // This side left a game (Leave): nothing to show, but watchers and the
+    // lobby are to be told.
+    void GameLeft();
 
 private:
     void OnElement(const QString& from, const OnlineElement& element);

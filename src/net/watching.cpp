@@ -40,6 +40,7 @@ WatchHost::WatchHost(XmppClient& client, OnlineChannel& channel, QObject* parent
     connect(&client_, &XmppClient::PresenceArrived, this, &WatchHost::OnPresence);
     connect(&channel_, &OnlineChannel::PeerConnected, this, &WatchHost::OnPeerConnected);
     connect(&channel_, &OnlineChannel::PeerClosed, this, [this] { EndSession(); });
+    connect(&channel_, &OnlineChannel::GameLeft, this, [this] { EndSession(); });
 }
 
 bool WatchHost::Hosting() const

@@ -14,6 +14,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
+class QTabWidget;
 
 namespace tessary {
 struct App;
@@ -48,6 +49,25 @@ public:
     QLabel* lblInvitation = nullptr;
     QPushButton* cmdAccept = nullptr;
     QPushButton* cmdDecline = nullptr;
+    // The lobby's tabs: open challenges, games in progress, friends.
+    QTabWidget* tabLobby = nullptr;
+    QListWidget* lstChallenges = nullptr;
+    QComboBox* cboChallengeSize = nullptr;
+    QCheckBox* chkRated = nullptr;
+    QPushButton* cmdPostChallenge = nullptr;
+    QPushButton* cmdWithdrawChallenge = nullptr;
+    QPushButton* cmdTakeChallenge = nullptr;
+    QListWidget* lstGames = nullptr;
+    QPushButton* cmdWatch = nullptr;
+    QCheckBox* chkAllowWatchers = nullptr;
+    QListWidget* lstFriends = nullptr;
+    QLineEdit* tbFriend = nullptr;
+    QPushButton* cmdAddFriend = nullptr;
+    QPushButton* cmdInviteFriend = nullptr;
+    QPushButton* cmdRemoveFriend = nullptr;
+    QLabel* lblFriendRequest = nullptr;
+    QPushButton* cmdAcceptFriend = nullptr;
+    QPushButton* cmdRefuseFriend = nullptr;
     // Both pages.
     QLabel* lblStatus = nullptr;
     QStackedWidget* Pages = nullptr;
@@ -58,5 +78,7 @@ public:
     void AddChatLine(const QString& line);
 
 private:
+    void BuildLobbyTabs(QWidget* lobby);
+
     tessary::App& app_;
 };
