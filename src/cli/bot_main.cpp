@@ -124,6 +124,10 @@ public:
             Quit(watchedToEnd_ ? 0 : 5);
         });
         watchHost_.SetAllowWatchers(!options_.NoWatchers);
+        // Challenges are taken and games watched by the lobby's occupants.
+        const auto occupant = [this](const QString& from) { return lobby_.ByAddress(from.toStdString()) != nullptr; };
+        channel_.TakerAllowed = occupant;
+        watchHost_.WatcherAllowed = occupant;
     }
 
     void Start()
@@ -333,7 +337,6 @@ private:
     void LogResult(const OnlinePlayer::Result& r)
     {
         ++played_;
-        Log(QStringLiteral("board: %1").arg(QString::fromStdString(LineListText(player_->Lines()))));
         Log(QStringLiteral("game %1 over: %2 %3, %4 %5: %6 wins")
                 .arg(played_)
                 .arg(QString::fromStdString(r.Names[0]))
@@ -341,6 +344,7 @@ private:
                 .arg(QString::fromStdString(r.Names[1]))
                 .arg(r.Scores[1])
                 .arg(QString::fromStdString(r.Names[r.Winner])));
+        Log(QStringLiteral("board: %1").arg(QString::fromStdString(LineListText(player_->Lines()))));
     }
 
     void OnPeerClosed(const QString& reason)

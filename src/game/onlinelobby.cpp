@@ -369,6 +369,12 @@ void ConnectOnlineLobby(App& app, frmOnline& w)
     if (!online.Lobby)
         online.Lobby = std::make_unique<OnlineLobby>(online.Client, online.Channel);
     OnlineLobby& lobby = *online.Lobby;
+    // Challenges are taken and games watched by the lobby's occupants.
+    const auto occupant = [&app](const QString& from) {
+        return LobbyOf(app).Model.ByAddress(from.toStdString()) != nullptr;
+    };
+    online.Channel.TakerAllowed = occupant;
+    lobby.Host.WatcherAllowed = occupant;
     w.chkAllowWatchers->setChecked(Settings().value(AllowWatchersKey, true).toBool());
     lobby.Host.SetAllowWatchers(w.chkAllowWatchers->isChecked());
 

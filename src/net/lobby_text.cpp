@@ -337,6 +337,16 @@ const LobbyPlayer* LobbyModel::Find(std::string_view nick) const
     return it == players_.end() ? nullptr : &it->second;
 }
 
+const LobbyPlayer* LobbyModel::ByAddress(std::string_view address) const
+{
+    if (address.empty())
+        return nullptr;
+    for (const auto& [nick, player] : players_)
+        if (player.Address == address)
+            return &player;
+    return nullptr;
+}
+
 std::vector<const LobbyPlayer*> LobbyModel::Players() const
 {
     std::vector<const LobbyPlayer*> list;

@@ -150,6 +150,8 @@ public:
     void Update(const LobbyPlayer& player, bool available);
     void Clear() { players_.clear(); }
     const LobbyPlayer* Find(std::string_view nick) const;
+    // The occupant at a full address, if any.
+    const LobbyPlayer* ByAddress(std::string_view address) const;
     // Sorted by nickname, case folded.
     std::vector<const LobbyPlayer*> Players() const;
     std::vector<OpenChallenge> Challenges() const;

@@ -32,6 +32,9 @@ OnlineChannel::OnlineChannel(XmppClient& client, QObject* parent)
     timer_ = new QTimer(this);
     timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, this, &OnlineChannel::OnTimeout);
+    retakeTimer_ = new QTimer(this);
+    retakeTimer_->setInterval(2000);
+    connect(retakeTimer_, &QTimer::timeout, this, &OnlineChannel::SendTake);
     connect(&client_, &XmppClient::ElementArrived, this, &OnlineChannel::OnElement);
     connect(&client_, &XmppClient::LobbyElementArrived, this, &OnlineChannel::OnLobbyElement);
     connect(&client_, &XmppClient::PresenceArrived, this, &OnlineChannel::OnPresence);
@@ -136,12 +139,22 @@ bool OnlineChannel::TakeChallenge(const QString& posterAddress, const ChallengeI
     rated_ = challenge.Rated;
     isHost_ = false;
     phase_ = Phase::Taking;
+    SendTake();
+    timer_->start(TakeTimeoutMs);
+    retakeTimer_->start();
+    return true;
+}
+
+void OnlineChannel::SendTake()
+{
+    if (phase_ != Phase::Taking) {
+        retakeTimer_->stop();
+        return;
+    }
     LobbyElement take;
     take.Kind = LobbyKind::Take;
-    take.Id = challenge.Id;
+    take.Id = Std(id_);
     client_.SendLobbyElement(peer_, take);
-    timer_->start(TakeTimeoutMs);
-    return true;
 }
 
 void OnlineChannel::OnLobbyElement(const QString& from, const LobbyElement& element)
@@ -178,6 +191,7 @@ void OnlineChannel::OnLobbyElement(const QString& from, const LobbyElement& elem
         if (phase_ != Phase::Taking || id != id_ || from != peer_)
             return;
         timer_->stop();
+        retakeTimer_->stop();
         phase_ = Phase::Playing;
         isHost_ = false;
         gameRate_.Clear();
@@ -241,6 +255,7 @@ bool OnlineChannel::Send(const QByteArray& wireText)
 void OnlineChannel::Reset()
 {
     timer_->stop();
+    retakeTimer_->stop();
     phase_ = Phase::Idle;
     peer_.clear();
     id_.clear();

@@ -100,8 +100,13 @@ private:
     bool FromInvitee(const QString& from) const;
     static QString NameOf(const QString& address);
 
+    void SendTake();
+
     XmppClient& client_;
     QTimer* timer_ = nullptr;
+    // A take is sent again now and then: the poster may not have heard yet
+    // that the taker entered the room.
+    QTimer* retakeTimer_ = nullptr;
     Phase phase_ = Phase::Idle;
     bool isHost_ = false;
     QString peer_;  // full address once known; the invited address while inviting

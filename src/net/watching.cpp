@@ -157,7 +157,8 @@ void WatchHost::OnLobbyElement(const QString& from, const LobbyElement& element)
         emit InfoChanged();
         return;
     case LobbyKind::Watch: {
-        if (!Hosting() || !from.contains(u'/') || from == channel_.PeerAddress() || channel_.IsBlocked(from))
+        if (!Hosting() || !from.contains(u'/') || from == channel_.PeerAddress() || channel_.IsBlocked(from)
+            || (WatcherAllowed && !WatcherAllowed(from)))
             return;
         const QString key = Bare(from).toLower();
         auto rate = requestRates_.find(key);
@@ -235,6 +236,13 @@ WatchClient::WatchClient(XmppClient& client, QObject* parent)
     timer_ = new QTimer(this);
     timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, this, [this] { End(QStringLiteral("The host did not answer.")); });
+    retry_ = new QTimer(this);
+    connect(retry_, &QTimer::timeout, this, [this] {
+        if (!host_.isEmpty() && !game_.Started())
+            client_.SendLobbyElement(host_, Element(LobbyKind::Watch, id_.toStdString()));
+        else
+            retry_->stop();
+    });
     connect(&client_, &XmppClient::LobbyElementArrived, this, &WatchClient::OnLobbyElement);
     connect(&client_, &XmppClient::PresenceArrived, this, &WatchClient::OnPresence);
     connect(&client_, &XmppClient::ConnectionLost, this,
@@ -261,6 +269,7 @@ bool WatchClient::Watch(const QString& hostAddress, const QString& id, QString& 
     client_.SendDirectedPresence(host_, true);
     client_.SendLobbyElement(host_, Element(LobbyKind::Watch, id_.toStdString()));
     timer_->start(BoardTimeoutMs);
+    retry_->start(RetryMs);
     return true;
 }
 
@@ -271,6 +280,7 @@ void WatchClient::Stop()
     client_.SendLobbyElement(host_, Element(LobbyKind::Unwatch, id_.toStdString()));
     client_.SendDirectedPresence(host_, false);
     timer_->stop();
+    retry_->stop();
     host_.clear();
     id_.clear();
 }
@@ -280,6 +290,7 @@ void WatchClient::End(const QString& reason)
     if (host_.isEmpty())
         return;
     timer_->stop();
+    retry_->stop();
     host_.clear();
     id_.clear();
     emit WatchEnded(reason);
@@ -296,6 +307,7 @@ void WatchClient::OnLobbyElement(const QString& from, const LobbyElement& elemen
             return;
         }
         timer_->stop();
+        retry_->stop();
         resynced_ = false;
         emit BoardChanged();
         return;

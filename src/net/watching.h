@@ -6,6 +6,8 @@
 // watcher sends is ever a move: the game's channel hears only its peer.
 #pragma once
 
+#include <functional>
+
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -44,6 +46,9 @@ public:
     std::optional<GameInfo> Info() const;
     int WatcherCount() const { return static_cast<int>(watchers_.size()); }
     const WatchedGame& Game() const { return game_; }
+    // Whom a watch request is heard from (a lobby occupant); everyone not
+    // blocked when unset.
+    std::function<bool(const QString& fullAddress)> WatcherAllowed;
 
 signals:
     // The score or the watchers' permission changed (at most once a second
@@ -88,6 +93,9 @@ public:
     QString HostAddress() const { return host_; }
     const WatchedGame& Game() const { return game_; }
     int BoardTimeoutMs = 15000;
+    // Until the board comes, the request is sent again this often: the host
+    // may not have heard yet that we entered the room.
+    int RetryMs = 2000;
 
 signals:
     // The board changed: the game so far arrived, or one more line.
@@ -102,6 +110,7 @@ private:
 
     XmppClient& client_;
     QTimer* timer_ = nullptr;
+    QTimer* retry_ = nullptr;
     QString host_;
     QString id_;
     bool resynced_ = false;
