@@ -1,7 +1,9 @@
 // Elements of online play from anyone on the network: any bytes as the
-// element's name, id, size and text, and as an address; and the lobby's
+// element's name, id, size and text, and as an address; any tree of
+// elements as a server's answer to service discovery or registration, or
+// as its error, and any text as a lobby's address; and the lobby's own
 // elements (challenges, games in progress, watching) with the same bytes
-// as every attribute, fed to a watched board. Nothing may crash; what is
+// as their attributes, fed to a watched board. Nothing may crash; what is
 // taken must be well formed, a game text that is taken goes back out as
 // the same text, and a watched board stays one the game could reach.
 #include <cstdint>
@@ -10,10 +12,109 @@
 
 #include "invariant.h"
 #include "text/codepage_text.h"
+#include "net/disco_text.h"
 #include "net/lobby_text.h"
 #include "net/online_text.h"
+#include "net/register_text.h"
+#include "net/xmppuri_text.h"
 
 using namespace tessary;
+
+namespace {
+// The names and namespaces the readers look for, so that a few bytes reach
+// deep: each byte of the tree's description picks one or takes raw bytes.
+constexpr std::string_view Names[] = {"iq", "query", "item", "identity", "feature", "x", "field", "value",
+                                      "option", "required", "title", "instructions", "username", "password",
+                                      "email", "key", "registered", "error", "text", "conflict", "desc"};
+constexpr std::string_view Spaces[] = {"", "http://jabber.org/protocol/disco#items",
+                                       "http://jabber.org/protocol/disco#info", "jabber:iq:register", "jabber:x:data",
+                                       "urn:ietf:params:xml:ns:xmpp-stanzas"};
+constexpr std::string_view Keys[] = {"type", "jid", "node", "category", "var", "label", "id"};
+constexpr std::string_view Values[] = {"result", "error", "form", "submit", "conference", "hidden", "fixed",
+                                       "text-private", "boolean", "list-single", "text-multi",
+                                       "http://jabber.org/protocol/muc", "rooms.example.org", "username", "password"};
+
+class TreeReader {
+public:
+    explicit TreeReader(std::string_view bytes) : bytes_(bytes) {}
+    XmlNode Node(int depth)
+    {
+        XmlNode node;
+        node.Name = Pick(Names);
+        node.Namespace = Pick(Spaces);
+        for (int n = Byte() % 4; n > 0; --n)
+            node.Attributes.emplace_back(Pick(Keys), Byte() % 2 ? Pick(Values) : Raw());
+        if (Byte() % 2)
+            node.Text = Raw();
+        if (depth < MaxXmlDepth)
+            for (int n = Byte() % 6; n > 0 && !bytes_.empty(); --n)
+                node.Children.push_back(Node(depth + 1));
+        return node;
+    }
+
+private:
+    unsigned Byte()
+    {
+        if (bytes_.empty())
+            return 0;
+        const auto b = static_cast<unsigned char>(bytes_.front());
+        bytes_.remove_prefix(1);
+        return b;
+    }
+    template <std::size_t N>
+    std::string Pick(const std::string_view (&table)[N])
+    {
+        const unsigned b = Byte();
+        return b < N * 8 ? std::string(table[b % N]) : Raw();
+    }
+    std::string Raw()
+    {
+        const std::size_t n = std::min<std::size_t>(Byte() % 24, bytes_.size());
+        std::string text(bytes_.substr(0, n));
+        bytes_.remove_prefix(n);
+        return text;
+    }
+    std::string_view bytes_;
+};
+
+bool HasControl(std::string_view text)
+{
+    for (const char ch : text)
+        if (static_cast<unsigned char>(ch) < 0x20)
+            return true;
+    return false;
+}
+
+void CheckServerAnswers(std::string_view bytes)
+{
+    TreeReader reader(bytes);
+    const XmlNode iq = reader.Node(0);
+    const std::vector<std::string> services = ReadDiscoItems(iq);
+    Check(services.size() <= MaxDiscoItems, "more services than the limit");
+    for (const std::string& service : services) {
+        Check(IsPlausibleDomain(service), "a service that is no host name");
+        const LobbyAddress lobby = ReadLobbyAddress(LobbyRoomAt(service));
+        Check(lobby.Room == LobbyRoomAt(service), "a found lobby that is no lobby's address");
+    }
+    (void)IsGroupChatService(iq);
+    const StanzaError error = ReadStanzaError(iq);
+    Check(error.Text.size() <= MaxErrorTextBytes + 3 && !HasControl(error.Text), "an error text not cleaned");
+    Check(!RegisterRefusalText(error).empty() && !RoomRefusalText(error).empty(), "a refusal without words");
+    if (std::optional<RegisterForm> form = ReadRegisterForm(iq)) {
+        Check(form->Fields.size() <= MaxRegisterFields, "a form over the limit");
+        for (RegisterField& field : form->Fields) {
+            Check(field.Kind == FieldKind::Fixed || !field.Var.empty(), "a field to fill in without a name");
+            Check(field.Label.size() <= MaxFieldTextBytes, "a label over the limit");
+            if (field.Kind != FieldKind::Fixed && field.Kind != FieldKind::Hidden && field.Kind != FieldKind::Boolean)
+                field.Value = "filled";
+        }
+        Check(MissingField(*form) == nullptr, "a filled form still missing a field");
+        const XmlNode query = RegisterSubmission(*form);
+        Check(query.Namespace == RegisterNamespace, "a submission outside the register namespace");
+        Check(!form->DataForm || query.Child("x", DataFormNamespace), "a data form sent back as plain fields");
+    }
+}
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -58,6 +159,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const std::optional<int> rating = ReadRatingText(parts[2]))
         Check(*rating >= 1 && *rating <= 4000 && std::to_string(*rating) == parts[2], "a rating that is not a plain number");
 
+    CheckServerAnswers(std::string_view(reinterpret_cast<const char*>(data), size));
+    const LobbyAddress lobby = ReadLobbyAddress(parts[3]);
+    Check(lobby.Room.empty() != lobby.Error.empty(), "a lobby both taken and refused");
+    if (!lobby.Room.empty()) {
+        Check(lobby.Room.find('/') == std::string::npos && lobby.Room.find('@') != std::string::npos,
+              "a lobby that is no room's address");
+        Check(IsValidUtf8(lobby.Room) && !HasControl(lobby.Room), "a lobby with bytes no address has");
+        Check(ReadLobbyAddress(lobby.Room).Room == lobby.Room, "a lobby that reads otherwise the second time");
+    }
     // The lobby's elements: the first part names it, the second is its id,
     // the third its other attributes as "name=value,name=value", the last
     // its text.
@@ -75,13 +185,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return {};
     };
-    if (const std::optional<LobbyElement> lobby = ReadLobbyElement(parts[0], OnlineNamespace, attribute, parts[3])) {
-        Check(LobbyElementName(lobby->Kind) == parts[0] && IsValidGameId(lobby->Id), "a lobby element misread");
-        Check(lobby->Lines.size() <= 2u * MaxGridSize * (MaxGridSize - 1), "more lines than a board has");
-        if (lobby->Kind == LobbyKind::Board) {
-            Check(IsValidLobbyName(lobby->Names[0]) && IsValidLobbyName(lobby->Names[1]), "a bad name on a board");
+    if (const std::optional<LobbyElement> own = ReadLobbyElement(parts[0], OnlineNamespace, attribute, parts[3])) {
+        Check(LobbyElementName(own->Kind) == parts[0] && IsValidGameId(own->Id), "a lobby element misread");
+        Check(own->Lines.size() <= 2u * MaxGridSize * (MaxGridSize - 1), "more lines than a board has");
+        if (own->Kind == LobbyKind::Board) {
+            Check(IsValidLobbyName(own->Names[0]) && IsValidLobbyName(own->Names[1]), "a bad name on a board");
             WatchedGame game;
-            if (game.Begin(*lobby)) {
+            if (game.Begin(*own)) {
                 const GameState& s = game.State();
                 Check(DrawnLineCount(s) == static_cast<int>(game.Lines().size()), "a board that lost a line");
                 Check(s.Scores[0] + s.Scores[1] == OwnedBoxCount(s), "a score that is not the boxes");
@@ -90,9 +200,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       "a line taken twice");
             }
         }
-        if (lobby->Kind == LobbyKind::Line) {
+        if (own->Kind == LobbyKind::Line) {
             WatchedGame game;
-            Check(game.Add(lobby->Number, lobby->Lines.front()) == WatchedGame::LineResult::OutOfStep,
+            Check(game.Add(own->Number, own->Lines.front()) == WatchedGame::LineResult::OutOfStep,
                   "a line taken before any board");
         }
     }

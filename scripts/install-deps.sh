@@ -20,6 +20,8 @@ PACKAGES=(
   # the online tests: XMPP servers in network namespaces, certificates made
   # by the test, and name lookups for federation from a hosts file
   prosody lua-unbound openssl
+  # the online tests' name server: SRV records for the servers
+  dnsmasq-base
   # fonts so text renders on a bare machine
   fonts-dejavu-core fonts-liberation2
   # seeing and driving a real window

@@ -11,6 +11,8 @@
 #   options.png        the Options dialog, Share Mouse on this PC chosen
 #   review-window.png  the same game in the review window, every free
 #                      line valued
+#   online-signin.png  the Play Online window as a newcomer meets it: an
+#                      address and a password typed, Advanced folded away
 #
 # The game's lines come from tessary-engine (the Standard level on both
 # sides, a fixed seed), so every run plays the same game and makes the same
@@ -132,12 +134,27 @@ shoot "$R" 15 "$OUT/review-window.png"
 W=$(wait_for '^Tessary$')
 xdotool windowfocus --sync "$W" key ctrl+x
 wait "$pid" || true
+
+# The Play Online window: Game > Play Online..., an address and a password.
+"$BUILD/src/tessary" > "$WORK/online.log" 2>&1 &
+pid=$!
+W=$(wait_for '^Tessary$')
+sleep 1.5
+key "$W" alt+g l
+O=$(wait_for '^Play Online$')
+xdotool windowfocus --sync "$O" type --delay 30 "ann@example.org"
+key "$O" Tab
+xdotool windowfocus --sync "$O" type --delay 30 "secret"
+xdotool mousemove 1000 700
+shoot "$O" 0.5 "$OUT/online-signin.png"
+kill "$pid"
+wait "$pid" || true
 EOF
 
 HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" \
 XDG_RUNTIME_DIR="$WORK/runtime" LC_ALL=C.UTF-8 \
   "${run[@]}" xvfb-run -a -s "-screen 0 1024x768x24" bash "$WORK/shoot.sh" "$BUILD" "$WORK" "$OUT"
-for picture in main-window options review-window; do
+for picture in main-window options review-window online-signin; do
   file -b "$OUT/$picture.png" | grep -q '^PNG image data' || { echo "no picture $OUT/$picture.png" >&2; exit 1; }
 done
-echo "written: $OUT/main-window.png, $OUT/options.png, $OUT/review-window.png"
+echo "written: $OUT/main-window.png, $OUT/options.png, $OUT/review-window.png, $OUT/online-signin.png"

@@ -3,8 +3,12 @@
 -- file to /etc/prosody/conf.d/tessary-lobby.cfg.lua, replace example.org
 -- by your server's name, give it a certificate (prosodyctl cert import
 -- /etc/letsencrypt/live, or your own authority's), and restart Prosody.
--- Players sign in as name@example.org and find the lobby at
--- lobby@rooms.example.org.
+-- Players sign in as name@example.org with their password alone: Tessary
+-- finds the server by its SRV record (_xmpp-client._tcp.example.org) or the
+-- name itself, asks the server's service discovery for its group-chat
+-- service (the Component below, which Prosody lists as one of
+-- example.org's items) and enters the room of the fixed name "tessary"
+-- there: tessary@rooms.example.org.
 
 -- Encryption is never optional: Tessary refuses a server without TLS.
 c2s_require_encryption = true
@@ -27,7 +31,10 @@ modules_disabled = { "offline" }
 modules_enabled = { "ping", "register", "limits" }
 
 -- In-band registration: players create their account from the game
--- ("Create Account"). Switch it off for a private server and add accounts
+-- ("Create Account"), which shows this server's own form: its
+-- instructions and every field it asks for, e.g.
+--   additional_registration_fields = { "email+" }   -- "+": required
+--   registration_instructions = "Choose a name, a password and give an e-mail address." Switch it off for a private server and add accounts
 -- with: prosodyctl adduser name@example.org
 allow_registration = true
 -- At most one new account per address every ten minutes.
@@ -51,8 +58,11 @@ Component "rooms.example.org" "muc"
     muc_room_default_persistent = true
     -- The first to enter creates the room, ready at once (not locked).
     muc_room_locking = false
+    -- Prosody 0.12 hides new rooms from the service's discovery unless
+    -- they are public; the lobby should be seen by any client.
     muc_room_default_public = true
-    -- Only the server's admins create rooms; make the lobby once with
-    -- any client, or let the first player create it by leaving this off.
+    -- Only the server's admins create rooms; make the lobby (tessary@
+    -- this service) once with any client, or let the first player create
+    -- it by leaving this off.
     -- restrict_room_creation = "local"
     max_history_messages = 20

@@ -1,9 +1,11 @@
 // tessary-bot: a computer player in an online lobby. It signs in to an
-// XMPP server, joins a lobby room, accepts every invitation (or invites
+// XMPP server (found from its address), finds the lobby by the server's
+// service discovery unless one is named, joins it, accepts every invitation (or invites
 // one address) and plays each game at the chosen level, one at a time,
 // logging every result on standard error. No window: QtCore, libstrophe
 // and the pure core.
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <deque>
 #include <memory>
@@ -18,7 +20,9 @@
 #include "cli/online_player.h"
 #include "net/lobby_text.h"
 #include "net/onlinechannel.h"
+#include "net/onlinelobby.h"
 #include "net/watching.h"
+#include "net/xmppuri_text.h"
 #include "net/xmppclient.h"
 
 using namespace tessary;
@@ -49,7 +53,8 @@ class Bot : public QObject {
 public:
     struct Options {
         XmppSettings Account;
-        QString Room;
+        QString Room;      // empty: found on the server
+        bool NoLobby = false;
         QString Level = QStringLiteral("standard");
         QString Invite;
         int Size = 6;
@@ -67,6 +72,7 @@ public:
     explicit Bot(const Options& options)
         : options_(options)
         , channel_(client_)
+        , lobby_(client_)
         , watchHost_(client_, channel_)
         , watcher_(client_)
         , engine_(
@@ -89,6 +95,17 @@ public:
             Log(QStringLiteral("the connection to the server was lost: %1").arg(reason));
             Quit(3);
         });
+        connect(&lobby_, &OnlineLobby::RoomChosen, this, [this](const QString& room) { roomChosen_ = room; });
+        connect(&lobby_, &OnlineLobby::Entered, this, [this](const QString& room) {
+            room_ = room;
+            Announce();
+            if (options_.Challenge)
+                PostChallenge();
+            Log(QStringLiteral("in the lobby %1").arg(room));
+        });
+        // Without a lobby the bot can still be invited by its address.
+        connect(&lobby_, &OnlineLobby::Refused, this,
+                [](const QString& reason) { Log(QStringLiteral("not in a lobby: %1").arg(reason)); });
         connect(&channel_, &OnlineChannel::InvitationReceived, this, [this](const QString& from, int size) {
             Log(QStringLiteral("invited by %1 to %2 x %2").arg(from).arg(size));
             channel_.Accept();
@@ -125,7 +142,7 @@ public:
         });
         watchHost_.SetAllowWatchers(!options_.NoWatchers);
         // Challenges are taken and games watched by the lobby's occupants.
-        const auto occupant = [this](const QString& from) { return lobby_.ByAddress(from.toStdString()) != nullptr; };
+        const auto occupant = [this](const QString& from) { return lobbyModel_.ByAddress(from.toStdString()) != nullptr; };
         channel_.TakerAllowed = occupant;
         watchHost_.WatcherAllowed = occupant;
     }
@@ -153,8 +170,8 @@ private:
     {
         Log(QStringLiteral("signed in as %1").arg(client_.OwnAddress()));
         client_.RequestRoster();
-        if (!options_.Room.isEmpty())
-            client_.JoinRoom(options_.Room, name_, QStringLiteral("free"), LevelRating());
+        if (!options_.NoLobby)
+            lobby_.Enter(options_.Room, name_, QStringLiteral("free"), LevelRating());
         Announce();
         if (!options_.AddContact.isEmpty()) {
             client_.AddContact(options_.AddContact);
@@ -162,8 +179,6 @@ private:
         }
         if (!options_.Invite.isEmpty() && !options_.WhenOnline)
             InviteNext();
-        if (options_.Challenge)
-            PostChallenge();
     }
 
     // Our presence: in the room with the open challenge or the game hosted,
@@ -176,11 +191,11 @@ private:
         a.State = player_ ? QStringLiteral("playing") : QStringLiteral("free");
         a.Rating = LevelRating();
         client_.SendPlayerPresence(QString(), a);
-        if (options_.Room.isEmpty())
+        if (room_.isEmpty())
             return;
         a.Challenge = channel_.PostedChallenge();
         a.Game = watchHost_.Info();
-        client_.SendPlayerPresence(options_.Room + u'/' + name_, a);
+        client_.SendPlayerPresence(room_ + u'/' + name_, a);
     }
 
     void PostChallenge()
@@ -199,8 +214,8 @@ private:
 
     void OnPresence(const XmppPresence& p)
     {
-        const QString prefix = options_.Room + u'/';
-        if (!options_.Room.isEmpty() && p.From.startsWith(prefix)) {
+        const QString prefix = roomChosen_ + u'/';
+        if (!roomChosen_.isEmpty() && p.From.startsWith(prefix)) {
             LobbyPlayer player;
             player.Nick = p.From.mid(prefix.size()).toStdString();
             player.Address = p.RealAddress.toStdString();
@@ -208,13 +223,11 @@ private:
             player.Rating = p.Rating;
             player.Challenge = p.Challenge;
             player.Game = p.Game;
-            lobby_.Update(player, p.Available);
+            lobbyModel_.Update(player, p.Available);
             if (p.Available && QString::fromStdString(player.Nick) != name_)
-                ActOnLobby(lobby_.Find(player.Nick));
+                ActOnLobby(lobbyModel_.Find(player.Nick));
             return;
         }
-        if (p.From.startsWith(options_.Room + u'/'))
-            return;
         const QString bare = Bare(p.From);
         if (p.From == client_.OwnAddress())
             return;
@@ -283,6 +296,8 @@ private:
 
     void InviteNext()
     {
+        if (quitting_)
+            return;
         QString reason;
         if (!channel_.Invite(options_.Invite, options_.Size, reason)) {
             Log(reason);
@@ -397,8 +412,14 @@ private:
             LeaveGame();
     }
 
+    // The first reason to end is the one told: what was still due after it
+    // (a next invitation after the peer left, then the server went) must
+    // not change the exit status.
     void Quit(int code)
     {
+        if (quitting_)
+            return;
+        quitting_ = true;
         exitCode_ = code;
         client_.SignOut();
         QCoreApplication::exit(code);
@@ -407,9 +428,12 @@ private:
     Options options_;
     XmppClient client_;
     OnlineChannel channel_;
+    OnlineLobby lobby_;
+    QString room_;  // the lobby entered
     WatchHost watchHost_;
     WatchClient watcher_;
-    LobbyModel lobby_;
+    LobbyModel lobbyModel_;
+    QString roomChosen_;  // the lobby asked to let us in: its occupants' presences come from it
     QHash<QString, QString> onlineContacts_;  // bare address: the full one in Tessary
     bool invitedOnline_ = false;
     bool watchStarted_ = false;
@@ -423,11 +447,15 @@ private:
     bool leaveAfterSending_ = false;
     int played_ = 0;
     int exitCode_ = 0;
+    bool quitting_ = false;
 };
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    // A peer or a server that closes first must never end the program:
+    // a write into its closed socket then fails with EPIPE instead.
+    std::signal(SIGPIPE, SIG_IGN);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessary-bot"));
     QCommandLineParser parser;
@@ -438,8 +466,12 @@ int main(int argc, char** argv)
     const QCommandLineOption passwordFile(QStringLiteral("password-file"),
                                           QStringLiteral("A file whose first line is the password."),
                                           QStringLiteral("FILE"));
-    const QCommandLineOption room(QStringLiteral("room"), QStringLiteral("The lobby room to join."),
+    const QCommandLineOption room(QStringLiteral("room"),
+                                  QStringLiteral("The lobby to join (room@service or an xmpp: link) instead of the "
+                                                 "one the server's discovery finds."),
                                   QStringLiteral("ROOM"));
+    const QCommandLineOption noLobby(QStringLiteral("no-lobby"),
+                                     QStringLiteral("Join no lobby: wait for invitations to the address."));
     const QCommandLineOption level(QStringLiteral("level"), QStringLiteral("The computer level (standard)."),
                                    QStringLiteral("NAME"), QStringLiteral("standard"));
     const QCommandLineOption invite(QStringLiteral("invite"), QStringLiteral("Invite this address instead of waiting."),
@@ -481,7 +513,7 @@ int main(int argc, char** argv)
     const QCommandLineOption logTimes(QStringLiteral("log-times"),
                                       QStringLiteral("Start each log line with the time in milliseconds, and log "
                                                      "every line drawn or watched."));
-    parser.addOptions({address, passwordFile, room, level, invite, size, games, caFile, host, port, pingMs, pingTimeoutMs,
+    parser.addOptions({address, passwordFile, room, noLobby, level, invite, size, games, caFile, host, port, pingMs, pingTimeoutMs,
                        challenge, rated, take, watch, noWatchers, addContact, acceptContacts, whenOnline, logTimes});
     parser.process(app);
 
@@ -490,7 +522,15 @@ int main(int argc, char** argv)
     options.Account.CaFile = parser.value(caFile);
     options.Account.Host = parser.value(host);
     options.Account.Resource = QStringLiteral("bot");
-    options.Room = parser.value(room);
+    options.NoLobby = parser.isSet(noLobby);
+    if (parser.isSet(room)) {
+        const LobbyAddress lobby = ReadLobbyAddress(parser.value(room).toStdString());
+        if (lobby.Room.empty()) {
+            Log(QStringLiteral("--room: %1").arg(QString::fromStdString(lobby.Error)));
+            return 1;
+        }
+        options.Room = QString::fromStdString(lobby.Room);
+    }
     options.Level = parser.value(level);
     options.Invite = parser.value(invite);
     options.Challenge = parser.isSet(challenge);

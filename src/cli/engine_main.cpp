@@ -1,6 +1,7 @@
 // tessary-engine: the game's computer levels behind a line-based text
 // protocol on standard input and output (see the README and man page).
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -35,6 +36,9 @@ bool ReadLine(std::string& line, bool& tooLong)
 
 int main()
 {
+    // A peer or a server that closes first must never end the program:
+    // a write into its closed socket then fails with EPIPE instead.
+    std::signal(SIGPIPE, SIG_IGN);
     const auto start = std::chrono::steady_clock::now();
     // Helper threads: the Expert thinks on the other cores, as in the game.
     tessary::EngineSession session(

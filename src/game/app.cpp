@@ -13,9 +13,15 @@
 namespace tessary {
 
 App::App(Platform& platform, std::filesystem::path workDir)
-    : Sys(platform)
+    : Watched(platform)
+    , Sys(Watched)
     , WorkDir(std::move(workDir))
 {
+    // Online arrivals held back while a box was open go on once it closes.
+    Watched.BoxClosed = [this] {
+        if (Online)
+            Online->Channel.ResumeHeld();
+    };
 }
 
 App::~App()

@@ -14,6 +14,7 @@
 #include "game/history.h"
 #include "game/overlay.h"
 #include "game/platform.h"
+#include "game/watchedplatform.h"
 #include "records/playerratings.h"
 #include "ui/boardlook.h"
 
@@ -71,6 +72,8 @@ struct App {
     // program uses DefaultExpertHelpers() (one on two cores); tests keep
     // none, so that their stepping clock alone decides what the Expert sees.
     int ExpertHelpers = 0;
+    // The platform the App was made with, its open boxes counted.
+    WatchedPlatform Watched;
     Platform& Sys;
     std::filesystem::path WorkDir;
     std::unique_ptr<frmMain> MainWindow;

@@ -11,7 +11,7 @@
 #include "ai/ladder.h"
 #include "game/app.h"
 #include "game/moves.h"
-#include "game/onlinelobby.h"
+#include "game/lobbytabs.h"
 #include "game/settings.h"
 #include "ui/frmmain.h"
 

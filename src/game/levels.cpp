@@ -5,6 +5,7 @@
 #include "ai/ladder.h"
 #include "game/app.h"
 #include "game/moves.h"
+#include "game/ratings.h"
 #include "game/settings.h"
 #include "ui/frmmain.h"
 
@@ -61,7 +62,7 @@ ComputerLevel LevelForGame(const App& app, const QString& playerName)
 {
     if (!app.MatchStrength)
         return app.Level;
-    const PlayerRating* rated = app.Ratings.Find(playerName.toStdString());
+    const PlayerRating* rated = app.Ratings.Find(RatedName(app.Ratings, playerName).toStdString());
     return NearestLevel(rated ? rated->Rating : InitialRating);
 }
 

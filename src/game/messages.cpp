@@ -12,6 +12,7 @@
 #include "game/lifecycle.h"
 #include "game/moves.h"
 #include "game/netgame.h"
+#include "game/online.h"
 #include "game/records.h"
 #include "text/codepage_text.h"
 #include "net/connection.h"
@@ -70,6 +71,9 @@ void OnReady(App& app)
         return;
     SetNewEnabled(app, true);
     SetStatus(app, PlayerName(app, 1) + QStringLiteral(" is ready to start a game."));
+    // An accepted invitation was to a game at once, on the invitation's board.
+    if (TakeOnlineStart(app))
+        StartNetGame(app);
 }
 
 void OnNew(App& app, const Fields& f)

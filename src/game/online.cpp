@@ -6,6 +6,7 @@
 #include <qt6keychain/keychain.h>
 
 #include <QAction>
+#include <QToolButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -14,18 +15,24 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "engine/board.h"
 #include "engine/gamestate.h"
 #include "game/app.h"
 #include "game/connection.h"
+#include "game/drawing.h"
 #include "game/lifecycle.h"
 #include "game/moves.h"
 #include "game/netgame.h"
-#include "game/onlinelobby.h"
+#include "game/lobbytabs.h"
+#include "game/ratings.h"
 #include "game/settings.h"
 #include "net/connection.h"
+#include "net/disco_text.h"
 #include "net/message_text.h"
+#include "net/xmppuri_text.h"
 #include "ui/frmmain.h"
 #include "ui/frmonline.h"
+#include "ui/playfield.h"
 
 namespace tessary {
 
@@ -43,12 +50,6 @@ QString ServerOf(const QString& address)
     return Bare(address).section(u'@', 1);
 }
 
-QString DefaultRoom(const QString& address)
-{
-    const QString server = ServerOf(address);
-    return server.isEmpty() ? QString() : QStringLiteral("lobby@rooms.") + server;
-}
-
 QSet<QString> BlockedAddresses()
 {
     const QStringList list = Settings().value(QStringLiteral("Online/Blocked")).toStringList();
@@ -58,6 +59,26 @@ QSet<QString> BlockedAddresses()
 void SetStatusText(App& app, const QString& text)
 {
     app.Online->Window->lblStatus->setText(text);
+}
+
+// The lobby the player chose under Advanced (a room or an xmpp: link), as
+// a room's address; empty when none was chosen. Nothing, with the reason on
+// the status line, when it is not a lobby's address.
+std::optional<QString> ChosenLobby(App& app)
+{
+    frmOnline& w = *app.Online->Window;
+    const QString text = w.tbRoom->text().trimmed();
+    if (text.isEmpty())
+        return QString();
+    const LobbyAddress lobby = ReadLobbyAddress(text.toStdString());
+    if (lobby.Room.empty()) {
+        w.ShowAdvanced(true);
+        SetStatusText(app, QStringLiteral("That lobby cannot be entered: %1.").arg(QString::fromStdString(lobby.Error)));
+        return std::nullopt;
+    }
+    const QString room = QString::fromStdString(lobby.Room);
+    w.tbRoom->setText(room);
+    return room;
 }
 
 // The nickname of the occupant at a full address, or the address's name.
@@ -105,11 +126,13 @@ void UpdateInviteButtons(App& app)
         w.lblInvitation->clear();
 }
 
-// The signed-in player's rating against the computer, under the lobby name
-// (0 when that name has none).
-int OwnRating(const App& app)
+// The signed-in account's rating against the computer (0 when it has none):
+// the account's, not the spelling of a name typed at a prompt.
+int OwnRating(App& app)
 {
-    const PlayerRating* rated = app.Ratings.Find(app.Online->Nick.toStdString());
+    const QString address = app.Online->Client.OwnAddress();
+    const QString name = AccountRatedName(app, Bare(address.isEmpty() ? app.Online->Address : address));
+    const PlayerRating* rated = name.isEmpty() ? nullptr : app.Ratings.Find(name.toStdString());
     return rated ? static_cast<int>(std::lround(rated->Rating)) : 0;
 }
 
@@ -197,12 +220,16 @@ void SignIn(App& app)
         = SettingsFromWindow(app, QStringLiteral("Type the account's password."));
     if (!settings)
         return;
+    const std::optional<QString> chosen = ChosenLobby(app);
+    if (!chosen)
+        return;
     const QString& address = settings->Address;
-    online.Room = w.tbRoom->text().trimmed().isEmpty() ? DefaultRoom(address) : w.tbRoom->text().trimmed();
+    online.Room = *chosen;
     online.Nick = OnlinePlayerName(address);
+    online.Address = Bare(address);
     QSettings stored = Settings();
     stored.setValue(QStringLiteral("Online/Address"), address);
-    stored.setValue(QStringLiteral("Online/Room"), w.tbRoom->text().trimmed());
+    stored.setValue(QStringLiteral("Online/Room"), *chosen);
     stored.setValue(QStringLiteral("Online/Server"), w.tbServer->text().trimmed());
     stored.setValue(QStringLiteral("Online/CaFile"), settings->CaFile);
     StorePassword(app, address, settings->Password, w.chkRemember->isChecked());
@@ -223,8 +250,50 @@ void CreateAccount(App& app)
         return;
     w.cmdSignIn->setEnabled(false);
     w.cmdCreateAccount->setEnabled(false);
-    SetStatusText(app, QStringLiteral("Creating the account..."));
+    online.Form.reset();
+    SetStatusText(app, QStringLiteral("Asking %1 for its form for new accounts...").arg(ServerOf(settings->Address)));
     online.Client.Register(*settings);
+}
+
+void ShowRegistrationForm(App& app, const XmlNode& answer)
+{
+    OnlinePlay& online = *app.Online;
+    frmOnline& w = *online.Window;
+    online.Form = ReadRegisterForm(answer);
+    if (!online.Form || !UsernameField(*online.Form) || !PasswordField(*online.Form)) {
+        online.Form.reset();
+        online.Client.SignOut();
+        w.cmdSignIn->setEnabled(true);
+        w.cmdCreateAccount->setEnabled(true);
+        SetStatusText(app, QStringLiteral("Could not create the account: the server's form for new accounts cannot be "
+                                          "filled in here (make the account on the server's web page or with another "
+                                          "program)."));
+        return;
+    }
+    UsernameField(*online.Form)->Value = LocalPart(w.tbAddress->text().trimmed().toStdString());
+    PasswordField(*online.Form)->Value = w.tbPassword->text().toStdString();
+    w.ShowRegistration(*online.Form);
+    SetStatusText(app, online.Form->AlreadyRegistered
+                           ? QStringLiteral("The server says this account exists already: sign in instead.")
+                           : QStringLiteral("Fill in the server's form (* marks what it needs) and press Create Account."));
+}
+
+void SubmitRegistration(App& app)
+{
+    OnlinePlay& online = *app.Online;
+    frmOnline& w = *online.Window;
+    if (!online.Form)
+        return;
+    w.ReadRegistration(*online.Form);
+    if (const RegisterField* missing = MissingField(*online.Form)) {
+        SetStatusText(app, QStringLiteral("Fill in \"%1\" first.").arg(QString::fromStdString(missing->Label)));
+        return;
+    }
+    // The password the account gets is the one to sign in with.
+    w.tbPassword->setText(QString::fromStdString(PasswordField(*online.Form)->Value));
+    w.cmdRegister->setEnabled(false);
+    SetStatusText(app, QStringLiteral("Creating the account..."));
+    online.Client.SubmitRegistration(RegisterSubmission(*online.Form));
 }
 
 void Invite(App& app)
@@ -311,8 +380,12 @@ QString OnlinePlayerName(const QString& address)
 
 void ShowOnlineWindow(App& app)
 {
-    if (!app.Online)
+    if (!app.Online) {
         app.Online = std::make_unique<OnlinePlay>();
+        // A box open in a procedure holds the game's arrivals back until it
+        // closes; the server is answered meanwhile.
+        app.Online->Channel.Held = [&app] { return app.Watched.OpenBoxes() > 0; };
+    }
     if (!app.Online->Window) {
         app.Online->Window = std::make_unique<frmOnline>(app);
         ReadStoredPassword(app);
@@ -332,21 +405,76 @@ void ConnectOnlineWindow(App& app, frmOnline& w)
     w.tbServer->setText(stored.value(QStringLiteral("Online/Server")).toString());
     w.tbCaFile->setText(stored.value(QStringLiteral("Online/CaFile")).toString());
     w.chkRemember->setChecked(stored.value(QStringLiteral("Online/Remember")).toBool());
-    w.tbRoom->setPlaceholderText(DefaultRoom(w.tbAddress->text()));
+    w.tbRoom->setPlaceholderText(QStringLiteral("found on the server: %1@its group chat").arg(QString::fromUtf8(
+        LobbyRoomName.data(), int(LobbyRoomName.size()))));
+    w.ShowAdvanced(!w.tbRoom->text().isEmpty() || !w.tbServer->text().isEmpty() || !w.tbCaFile->text().isEmpty());
     online.Channel.SetBlocked(BlockedAddresses());
 
+    // A lobby's link pasted where the address goes is meant as the lobby
+    // (pasted: it came in one go, not typed a character at a time).
+    auto before = std::make_shared<QString>(w.tbAddress->text());
+    QObject::connect(w.tbAddress, &QLineEdit::textEdited, &w, [&app, before](const QString& text) {
+        frmOnline& window = *app.Online->Window;
+        const QString previous = *before;
+        *before = text;
+        if (!text.trimmed().startsWith(QLatin1String("xmpp:"), Qt::CaseInsensitive)
+            || text.size() <= previous.size() + 1)
+            return;
+        const LobbyAddress lobby = ReadLobbyAddress(text.toStdString());
+        const QString address = previous.trimmed().startsWith(QLatin1String("xmpp:"), Qt::CaseInsensitive)
+            ? Settings().value(QStringLiteral("Online/Address")).toString()
+            : previous;
+        window.tbAddress->setText(address);
+        *before = address;
+        window.ShowAdvanced(true);
+        if (lobby.Room.empty()) {
+            SetStatusText(app, QStringLiteral("That lobby cannot be entered: %1.").arg(QString::fromStdString(lobby.Error)));
+            return;
+        }
+        window.tbRoom->setText(QString::fromStdString(lobby.Room));
+        SetStatusText(app, QStringLiteral("The lobby %1 is entered after signing in.").arg(window.tbRoom->text()));
+    });
+    // The text now, not the signal's: a handler above may have put the
+    // address back while the pasted text was still being announced.
     QObject::connect(w.tbAddress, &QLineEdit::textChanged, &w,
-                     [&w](const QString& text) { w.tbRoom->setPlaceholderText(DefaultRoom(text.trimmed())); });
+                     [before, edit = w.tbAddress] { *before = edit->text(); });
+    QObject::connect(w.cmdChooseCaFile, &QPushButton::clicked, &w, [&app] {
+        frmOnline& window = *app.Online->Window;
+        if (const std::optional<QString> file
+            = app.Sys.ChooseFile(&window, QStringLiteral("Extra Trusted Certificates"),
+                                 QStringLiteral("Certificates (*.pem *.crt *.cer);;All files (*)")))
+            window.tbCaFile->setText(*file);
+    });
     QObject::connect(w.cmdSignIn, &QPushButton::clicked, &w, [&app] { SignIn(app); });
     QObject::connect(w.cmdCreateAccount, &QPushButton::clicked, &w, [&app] { CreateAccount(app); });
+    QObject::connect(&online.Client, &XmppClient::RegistrationFormArrived, &w,
+                     [&app](const XmlNode& answer) { ShowRegistrationForm(app, answer); });
+    QObject::connect(w.cmdRegister, &QPushButton::clicked, &w, [&app] { SubmitRegistration(app); });
+    QObject::connect(w.cmdRegisterCancel, &QPushButton::clicked, &w, [&app] {
+        OnlinePlay& o = *app.Online;
+        o.Form.reset();
+        o.Client.SignOut();
+        o.Window->cmdCreateAccount->setEnabled(true);
+        o.Window->cmdSignIn->setEnabled(true);
+        o.Window->ShowSignIn();
+        SetStatusText(app, QStringLiteral("No account was made."));
+    });
     QObject::connect(&online.Client, &XmppClient::Registered, &w, [&app] {
-        app.Online->Window->cmdCreateAccount->setEnabled(true);
+        OnlinePlay& o = *app.Online;
+        o.Form.reset();
+        o.Window->cmdCreateAccount->setEnabled(true);
+        o.Window->cmdRegister->setEnabled(true);
+        o.Window->ShowSignIn();
         SetStatusText(app, QStringLiteral("The account was created."));
         SignIn(app);
     });
     QObject::connect(&online.Client, &XmppClient::RegistrationFailed, &w, [&app](const QString& reason) {
-        app.Online->Window->cmdCreateAccount->setEnabled(true);
-        app.Online->Window->cmdSignIn->setEnabled(true);
+        OnlinePlay& o = *app.Online;
+        o.Form.reset();
+        o.Window->cmdCreateAccount->setEnabled(true);
+        o.Window->cmdRegister->setEnabled(true);
+        o.Window->cmdSignIn->setEnabled(true);
+        o.Window->ShowSignIn();
         SetStatusText(app, QStringLiteral("Could not create the account: %1.").arg(reason));
     });
     QObject::connect(w.tbPassword, &QLineEdit::returnPressed, &w, [&app] { SignIn(app); });
@@ -355,7 +483,9 @@ void ConnectOnlineWindow(App& app, frmOnline& w)
         if (Connection(app).IsOnline())
             Disconnect(app);
         o.Channel.Leave();
+        o.Lobby.Reset();
         o.Client.SignOut();
+        o.Room.clear();
         o.Addresses.clear();
         o.States.clear();
         o.Ratings.clear();
@@ -406,9 +536,22 @@ void ConnectOnlineWindow(App& app, frmOnline& w)
         OnlinePlay& o = *app.Online;
         o.Window->lblSignedIn->setText(QStringLiteral("Signed in as %1").arg(o.Client.OwnAddress()));
         o.Window->ShowLobby();
-        SetStatusText(app, QStringLiteral("In the lobby %1.").arg(o.Room));
-        AnnounceState(app, false);
+        SetStatusText(app, o.Room.isEmpty() ? QStringLiteral("Finding the lobby...")
+                                            : QStringLiteral("Entering the lobby %1...").arg(o.Room));
+        o.Lobby.Enter(o.Room, o.Nick, QStringLiteral("free"), OwnRating(app));
         UpdateInviteButtons(app);
+    });
+    QObject::connect(&online.Lobby, &OnlineLobby::RoomChosen, &w, [&app](const QString& room) {
+        app.Online->Room = room;
+        SetStatusText(app, QStringLiteral("Entering the lobby %1...").arg(room));
+    });
+    QObject::connect(&online.Lobby, &OnlineLobby::Entered, &w, [&app](const QString& room) {
+        SetStatusText(app, QStringLiteral("In the lobby %1.").arg(room));
+    });
+    QObject::connect(&online.Lobby, &OnlineLobby::Refused, &w, [&app](const QString& reason) {
+        app.Online->Room.clear();
+        SetStatusText(app, QStringLiteral("Signed in, but not in a lobby: %1. A player can still be invited by "
+                                          "address.").arg(reason));
     });
     QObject::connect(&online.Client, &XmppClient::SignInFailed, &w, [&app](const QString& reason) {
         app.Online->Window->cmdSignIn->setEnabled(true);
@@ -416,6 +559,8 @@ void ConnectOnlineWindow(App& app, frmOnline& w)
     });
     QObject::connect(&online.Client, &XmppClient::ConnectionLost, &w, [&app](const QString& reason) {
         OnlinePlay& o = *app.Online;
+        o.Lobby.Reset();
+        o.Room.clear();
         o.Addresses.clear();
         o.States.clear();
         o.Ratings.clear();
@@ -471,6 +616,19 @@ void BeginOnlineGame(App& app, bool asHost)
     s.EnteredNames[1].clear();
     s.EnteredNames[own] = online.Nick.toStdString();
     window.PlayerNames[own]->setText(online.Nick);
+    window.PlayerNames[1 - own]->setText(NameFor(online, online.Channel.PeerAddress()));
+    // The invitation's board, clear at once on both sides: nothing of the
+    // last game stays on show while the two sides exchange names.
+    if (const int choice = GridSizeChoice(online.Channel.GridSize()); choice >= 0)
+        SetGridSize(s, choice);
+    ClearBoard(s);
+    StartFirstTurnState(s);
+    ResetScore(app, 0);
+    ResetScore(app, 1);
+    DrawDots(app);
+    DisablePlayField(app, PointerNoDrop);
+    // The inviter starts the game as soon as the invited side is ready.
+    online.StartWhenReady = asHost;
     net.AttachOnline(&online.Channel);
     window.mnuGameDisconnect->setEnabled(true);
     SetNewEnabled(app, false);
@@ -483,6 +641,20 @@ void BeginOnlineGame(App& app, bool asHost)
     } else {
         SetStatus(app, QStringLiteral("Waiting on the host..."));
     }
+}
+
+bool TakeOnlineStart(App& app)
+{
+    if (!app.Online || !app.Online->StartWhenReady || !Connection(app).IsOnline())
+        return false;
+    app.Online->StartWhenReady = false;
+    return true;
+}
+
+void AnnounceOwnRating(App& app)
+{
+    if (app.Online && !Connection(app).IsOnline())
+        AnnounceState(app, false);
 }
 
 }  // namespace tessary

@@ -31,6 +31,15 @@ public:
     // returns when it has ended; plays nothing for a missing file.
     virtual void PlaySoundCue(const QString& fileName) = 0;
 
+    // The modal file chooser: a file to open, or nothing when cancelled.
+    // filter is QFileDialog's ("Certificates (*.pem *.crt)"). A platform
+    // that shows no windows (benchmarks, fuzzing) chooses nothing.
+    virtual std::optional<QString> ChooseFile(QWidget* owner, const QString& title, const QString& filter)
+    {
+        (void)owner, (void)title, (void)filter;
+        return std::nullopt;
+    }
+
     // A blocking pause that lets no event in.
     virtual void Sleep(int milliseconds) = 0;
 

@@ -13,6 +13,7 @@
 #include "ai/ladder.h"
 #include "game/app.h"
 #include "game/moves.h"
+#include "game/online.h"
 #include "game/settings.h"
 #include "ui/frmmain.h"
 
@@ -140,9 +141,37 @@ QString RatingText(const PlayerRating& rating, double change, bool showChange)
     return text;
 }
 
+QString RatedName(const PlayerRatings& ratings, const QString& typed)
+{
+    if (ratings.Find(typed.toStdString()))
+        return typed;
+    const PlayerRating* best = nullptr;
+    for (const PlayerRating& rating : ratings.All())
+        if (QString::fromStdString(rating.Name).compare(typed, Qt::CaseInsensitive) == 0
+            && (!best || rating.Games > best->Games))
+            best = &rating;
+    return best ? QString::fromStdString(best->Name) : typed;
+}
+
+QString AccountRatedName(App& app, const QString& bareAddress)
+{
+    const QString account = bareAddress.toLower();
+    QSettings stored = Settings();
+    QVariantMap links = stored.value(QStringLiteral("Online/RatedAs")).toMap();
+    const QString linked = links.value(account).toString();
+    if (!linked.isEmpty() && app.Ratings.Find(linked.toStdString()))
+        return linked;
+    const QString name = RatedName(app.Ratings, OnlinePlayerName(account));
+    if (!app.Ratings.Find(name.toStdString()))
+        return {};
+    links.insert(account, name);
+    stored.setValue(QStringLiteral("Online/RatedAs"), links);
+    return name;
+}
+
 void ShowRatingForGame(App& app)
 {
-    const QString name = PlayerName(app, 0);
+    const QString name = RatedName(app.Ratings, PlayerName(app, 0));
     const PlayerRating* rated = app.Ratings.Find(name.toStdString());
     PlayerRating shown;
     if (rated)
@@ -169,7 +198,7 @@ std::vector<RatingNotice> RateFinishedGame(App& app)
     const bool locked = lock.tryLock(2000);
     Refresh(app, &notices);
 
-    const QString name = PlayerName(app, 0);
+    const QString name = RatedName(app.Ratings, PlayerName(app, 0));
     const std::string key = name.toStdString();
     const PlayerRating* old = app.Ratings.Find(key);
     const double before = old ? old->Rating : InitialRating;
@@ -177,6 +206,8 @@ std::vector<RatingNotice> RateFinishedGame(App& app)
     const PlayerRating after = app.Ratings.Record(key, InfoOf(app.GameLevel).Rating, score);
     Show(app, RatingText(after, after.Rating - before, true), Tip(name));
     app.MainWindow->RatingsChanged();
+    // Signed in, the lobby shows the new rating at once.
+    AnnounceOwnRating(app);
 
     if (app.RatingsWritable && (!locked || !Save(app.Ratings, path)))
         notices.push_back(

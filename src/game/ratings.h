@@ -13,6 +13,7 @@
 namespace tessary {
 struct App;
 struct PlayerRating;
+class PlayerRatings;
 
 // ~/.config/Tessary/ratings.txt: beside the file QSettings keeps.
 QString RatingsFilePath();
@@ -41,6 +42,18 @@ void TellRatingNotices(App& app, const std::vector<RatingNotice>& notices);
 // game ("Rating 1000, provisional"); hidden in other games.
 void ShowRatingForGame(App& app);
 void HideRating(App& app);
+
+// The name a rating is kept under for what was typed at the name prompt:
+// the typed name when it has a rating, else the rated name it matches in
+// any spelling of case ("ann" for "Ann"; the one with the most games when
+// several match), else the typed name.
+QString RatedName(const PlayerRatings& ratings, const QString& typed);
+
+// The rated name an online account (its bare address) carries: the one it
+// was linked to when first seen, else the rated name matching the
+// account's name part in any spelling, which it is then linked to. Empty
+// when the account has no rating yet.
+QString AccountRatedName(App& app, const QString& bareAddress);
 
 // "Rating 1187 (+37)", ", provisional" while the name has played fewer
 // rated games than it takes.

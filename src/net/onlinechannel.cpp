@@ -184,7 +184,7 @@ void OnlineChannel::OnLobbyElement(const QString& from, const LobbyElement& elem
         start.Id = element.Id;
         client_.SendLobbyElement(peer_, start);
         client_.SendDirectedPresence(peer_, true);
-        emit PeerConnected(true);
+        Tell([this] { emit PeerConnected(true); });
         return;
     }
     if (element.Kind == LobbyKind::Start) {
@@ -196,7 +196,7 @@ void OnlineChannel::OnLobbyElement(const QString& from, const LobbyElement& elem
         isHost_ = false;
         gameRate_.Clear();
         client_.SendDirectedPresence(peer_, true);
-        emit PeerConnected(false);
+        Tell([this] { emit PeerConnected(false); });
     }
 }
 
@@ -219,7 +219,7 @@ void OnlineChannel::Accept()
     phase_ = Phase::Playing;
     isHost_ = false;
     gameRate_.Clear();
-    emit PeerConnected(false);
+    Tell([this] { emit PeerConnected(false); });
 }
 
 void OnlineChannel::Decline()
@@ -232,6 +232,8 @@ void OnlineChannel::Decline()
 
 void OnlineChannel::Leave()
 {
+    // This side ends it: what the peer sent and is still waiting is moot.
+    held_.clear();
     const bool playing = phase_ == Phase::Playing;
     if (playing)
         client_.SendElement(peer_, QStringLiteral("chat"), OnlineKind::Left, id_);
@@ -310,7 +312,7 @@ void OnlineChannel::OnElement(const QString& from, const OnlineElement& element)
         isHost_ = true;
         gameRate_.Clear();
         client_.SendDirectedPresence(peer_, true);
-        emit PeerConnected(true);
+        Tell([this] { emit PeerConnected(true); });
         return;
     case OnlineKind::Declined:
         if (phase_ == Phase::Taking && id == id_ && from == peer_) {
@@ -341,7 +343,7 @@ void OnlineChannel::OnElement(const QString& from, const OnlineElement& element)
             EndGame(QStringLiteral("%1 sent too much; the game ended.").arg(NameOf(from)), true);
             return;
         }
-        emit MessageArrived(QByteArray::fromStdString(element.WireText));
+        Tell([this, text = QByteArray::fromStdString(element.WireText)] { emit MessageArrived(text); });
         return;
     }
 }
@@ -369,7 +371,7 @@ void OnlineChannel::OnConnectionLost(const QString& reason)
     Reset();
     const QString text = QStringLiteral("The connection to the server was lost: %1.").arg(reason);
     if (was == Phase::Playing)
-        emit PeerClosed(text);
+        Tell([this, text] { emit PeerClosed(text); });
     else if (was == Phase::Inviting || was == Phase::Taking)
         emit InvitationFailed(text);
     else if (was == Phase::Invited)
@@ -399,7 +401,36 @@ void OnlineChannel::EndGame(const QString& reason, bool tellPeer)
         client_.SendElement(peer_, QStringLiteral("chat"), OnlineKind::Left, id_);
     client_.SendDirectedPresence(peer_, false);
     Reset();
-    emit PeerClosed(reason);
+    Tell([this, reason] { emit PeerClosed(reason); });
+}
+
+bool OnlineChannel::MayTell() const
+{
+    return telling_ == 0 && !(Held && Held());
+}
+
+void OnlineChannel::Tell(std::function<void()> signal)
+{
+    held_.push_back(std::move(signal));
+    TellHeld();
+}
+
+void OnlineChannel::TellHeld()
+{
+    while (MayTell() && !held_.empty()) {
+        const std::function<void()> signal = std::move(held_.front());
+        held_.pop_front();
+        ++telling_;
+        signal();
+        --telling_;
+    }
+}
+
+void OnlineChannel::ResumeHeld()
+{
+    // Not inside the procedure that closed the box: it finishes first.
+    if (!held_.empty())
+        QTimer::singleShot(0, this, [this] { TellHeld(); });
 }
 
 }  // namespace tessary

@@ -6,6 +6,9 @@
 // way a closed TCP connection does (PeerClosed).
 #pragma once
 
+#include <deque>
+#include <functional>
+
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -55,6 +58,14 @@ public:
     // One wire text to the peer; false when no game runs.
     bool Send(const QByteArray& wireText);
 
+    // True while the game's procedures must not run (a modal box is open
+    // in one): the game's signals (PeerConnected, MessageArrived,
+    // PeerClosed) then wait, in order, and so do they while a receiver of
+    // one is still running. The server is still answered meanwhile.
+    std::function<bool()> Held;
+    // Tells what waited, once nothing holds it (from the event loop).
+    void ResumeHeld();
+
     // Posts an open challenge (its id is the game's): the first allowed
     // taker plays it as the joiner, this side hosting. The caller shows it
     // in the lobby from PostedChallenge().
@@ -90,6 +101,10 @@ signals:
     void GameLeft();
 
 private:
+    // Runs a game's signal now, or after what waits before it.
+    void Tell(std::function<void()> signal);
+    void TellHeld();
+    bool MayTell() const;
     void OnElement(const QString& from, const OnlineElement& element);
     void OnLobbyElement(const QString& from, const LobbyElement& element);
     void OnPresence(const XmppPresence& presence);
@@ -116,6 +131,8 @@ private:
     RateWindow gameRate_{MaxGameElementsPerSecond, 1000};
     QHash<QString, RateWindow> inviteRates_;
     QSet<QString> blocked_;
+    std::deque<std::function<void()>> held_;
+    int telling_ = 0;
 };
 
 }  // namespace tessary

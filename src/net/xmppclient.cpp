@@ -8,10 +8,15 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include "net/register_text.h"
+#include "net/xmppstanza.h"
+
 namespace tessary {
 
 namespace {
 constexpr int BackstopMs = 10;
+// A gap this long between two runs means the thread was busy elsewhere.
+constexpr qint64 DeafAfterMs = 1000;
 constexpr const char* PingNamespace = "urn:xmpp:ping";
 constexpr const char* MucNamespace = "http://jabber.org/protocol/muc";
 constexpr const char* MucUserNamespace = "http://jabber.org/protocol/muc#user";
@@ -171,7 +176,7 @@ struct XmppCallbacks {
             xmpp_stanza_t* presence = xmpp_presence_new(self->ctx_);
             self->Send(presence);
             self->pingTimer_->start(self->settings_.PingIntervalMs);
-            emit self->SignedIn();
+            self->Later([self] { emit self->SignedIn(); });
             return;
         }
         if (event != XMPP_CONN_DISCONNECT && event != XMPP_CONN_FAIL)
@@ -212,15 +217,16 @@ struct XmppCallbacks {
             const std::string_view tag(name);
             const bool hasText = tag == "game" || tag == "board" || tag == "line";
             const std::string text = hasText ? TextOf(child) : std::string();
-            if (const std::optional<OnlineElement> element
+            if (std::optional<OnlineElement> element
                 = ReadOnlineElement(name, ns, id ? id : "", size ? size : "", text))
-                emit self->ElementArrived(from, *element);
-            else if (const std::optional<LobbyElement> lobby = ReadLobbyElement(name, ns, AttributesOf(child), text))
-                emit self->LobbyElementArrived(from, *lobby);
+                self->Later([self, from, element = std::move(*element)] { emit self->ElementArrived(from, element); });
+            else if (std::optional<LobbyElement> lobby = ReadLobbyElement(name, ns, AttributesOf(child), text))
+                self->Later([self, from, lobby = std::move(*lobby)] { emit self->LobbyElementArrived(from, lobby); });
             return 1;
         }
         if (xmpp_stanza_t* body = xmpp_stanza_get_child_by_name(stanza, "body"))
-            emit self->ChatArrived(from, QString::fromStdString(TextOf(body)), type == QLatin1String("groupchat"));
+            self->Later([self, from, text = QString::fromStdString(TextOf(body)),
+                         groupchat = type == QLatin1String("groupchat")] { emit self->ChatArrived(from, text, groupchat); });
         return 1;
     }
 
@@ -230,10 +236,16 @@ struct XmppCallbacks {
         XmppPresence presence;
         presence.From = Attribute(stanza, "from");
         const QString type = Attribute(stanza, "type");
+        if (!presence.From.isEmpty() && type == QLatin1String("error")) {
+            self->Later([self, from = presence.From, error = ReadStanzaError(NodeFromStanza(stanza))] {
+                emit self->PresenceRefused(from, error);
+            });
+            return 1;
+        }
         if (type == QLatin1String("subscribe")) {
             const QString bare = QString::fromStdString(std::string(BareAddress(presence.From.toStdString())));
             if (IsPlausibleBareAddress(bare.toStdString()))
-                emit self->ContactRequested(bare);
+                self->Later([self, bare] { emit self->ContactRequested(bare); });
             return 1;
         }
         if (presence.From.isEmpty() || (!type.isEmpty() && type != QLatin1String("unavailable")))
@@ -253,7 +265,7 @@ struct XmppCallbacks {
             if (xmpp_stanza_t* g = xmpp_stanza_get_child_by_name_and_ns(player, "playing", ns.c_str()))
                 presence.Game = ReadGameInfo(AttributesOf(g));
         }
-        emit self->PresenceArrived(presence);
+        self->Later([self, presence] { emit self->PresenceArrived(presence); });
         return 1;
     }
 
@@ -265,6 +277,8 @@ struct XmppCallbacks {
         if (type == QLatin1String("result") || type == QLatin1String("error")) {
             if (!self->pingId_.isEmpty() && id == self->pingId_)
                 self->pingId_.clear();
+            else if (id.startsWith(QLatin1String("query")))
+                self->Later([self, id, node = NodeFromStanza(stanza)] { emit self->QueryAnswered(id, node); });
             return 1;
         }
         if (type == QLatin1String("get") && xmpp_stanza_get_child_by_name_and_ns(stanza, "ping", PingNamespace)) {
@@ -310,19 +324,9 @@ struct XmppCallbacks {
             self->Send(starttls);
             return 1;
         }
-        xmpp_stanza_t* iq = xmpp_iq_new(self->ctx_, "set", "register1");
+        xmpp_stanza_t* iq = xmpp_iq_new(self->ctx_, "get", "register-form");
         xmpp_stanza_set_to(iq, self->ServerDomain().toUtf8().constData());
-        xmpp_stanza_t* query = NewChild(self->ctx_, "query", "jabber:iq:register");
-        const auto field = [&](const char* name, const QString& value) {
-            xmpp_stanza_t* child = NewChild(self->ctx_, name, nullptr);
-            xmpp_stanza_t* text = xmpp_stanza_new(self->ctx_);
-            xmpp_stanza_set_text(text, value.toUtf8().constData());
-            Adopt(child, text);
-            Adopt(query, child);
-        };
-        field("username", QString::fromStdString(std::string(LocalPart(self->settings_.Address.toStdString()))));
-        field("password", self->settings_.Password);
-        Adopt(iq, query);
+        Adopt(iq, StanzaFromNode(self->ctx_, RegisterQuery()));
         self->Send(iq);
         return 1;
     }
@@ -338,38 +342,23 @@ struct XmppCallbacks {
         return 1;
     }
 
+    static int RegisterFormAnswer(xmpp_conn_t*, xmpp_stanza_t* stanza, void* data)
+    {
+        auto* self = static_cast<XmppClient*>(data);
+        if (Attribute(stanza, "type") == QLatin1String("result"))
+            self->Later([self, node = NodeFromStanza(stanza)] { emit self->RegistrationFormArrived(node); });
+        else
+            self->RegistrationEnd(QString::fromStdString(RegisterRefusalText(ReadStanzaError(NodeFromStanza(stanza)))));
+        return 0;
+    }
+
     static int RegisterAnswer(xmpp_conn_t*, xmpp_stanza_t* stanza, void* data)
     {
         auto* self = static_cast<XmppClient*>(data);
-        const QString type = Attribute(stanza, "type");
-        if (type == QLatin1String("result")) {
+        if (Attribute(stanza, "type") == QLatin1String("result"))
             self->RegistrationEnd(QString());
-            return 0;
-        }
-        QString reason = QStringLiteral("the server refused");
-        if (xmpp_stanza_t* error = xmpp_stanza_get_child_by_name(stanza, "error")) {
-            QString condition, text;
-            for (xmpp_stanza_t* c = xmpp_stanza_get_children(error); c; c = xmpp_stanza_get_next(c)) {
-                if (!xmpp_stanza_is_tag(c))
-                    continue;
-                const QString name = QString::fromUtf8(xmpp_stanza_get_name(c));
-                if (name == QLatin1String("text"))
-                    text = QString::fromStdString(TextOf(c)).left(200);
-                else
-                    condition = name;
-            }
-            if (condition == QLatin1String("conflict"))
-                reason = QStringLiteral("that name is taken");
-            else if (condition == QLatin1String("not-acceptable") || condition == QLatin1String("bad-request"))
-                reason = QStringLiteral("the server did not accept the name or the password");
-            else if (condition == QLatin1String("resource-constraint") || condition == QLatin1String("policy-violation"))
-                reason = QStringLiteral("the server asks to wait before another account is made");
-            else if (!condition.isEmpty())
-                reason = QStringLiteral("the server does not allow new accounts here");
-            if (!text.isEmpty())
-                reason += QStringLiteral(" (\"%1\")").arg(text);
-        }
-        self->RegistrationEnd(reason);
+        else
+            self->RegistrationEnd(QString::fromStdString(RegisterRefusalText(ReadStanzaError(NodeFromStanza(stanza)))));
         return 0;
     }
 
@@ -378,7 +367,7 @@ struct XmppCallbacks {
         auto* self = static_cast<XmppClient*>(data);
         if (Attribute(stanza, "type") != QLatin1String("result"))
             return 0;
-        emit self->RosterReset();
+        self->Later([self] { emit self->RosterReset(); });
         if (xmpp_stanza_t* query = xmpp_stanza_get_child_by_name_and_ns(stanza, "query", RosterNamespace))
             self->ReadRosterItems(query, true);
         return 0;
@@ -445,6 +434,7 @@ void XmppClient::Register(const XmppSettings& settings)
         return;
     xmpp_handler_add(conn_, XmppCallbacks::Features, "http://etherx.jabber.org/streams", "features", nullptr, this);
     xmpp_handler_add(conn_, XmppCallbacks::Proceed, "urn:ietf:params:xml:ns:xmpp-tls", "proceed", nullptr, this);
+    xmpp_id_handler_add(conn_, XmppCallbacks::RegisterFormAnswer, "register-form", this);
     xmpp_id_handler_add(conn_, XmppCallbacks::RegisterAnswer, "register1", this);
     const QByteArray host = settings.Host.toUtf8();
     if (xmpp_connect_raw(conn_, host.isEmpty() ? nullptr : host.constData(), settings.Port, XmppCallbacks::Connection,
@@ -456,13 +446,26 @@ void XmppClient::Register(const XmppSettings& settings)
     backstop_->start();
 }
 
+void XmppClient::SubmitRegistration(const XmlNode& query)
+{
+    if (!conn_ || !registering_ || registrationAnswered_ || ending_)
+        return;
+    xmpp_stanza_t* iq = xmpp_iq_new(ctx_, "set", "register1");
+    xmpp_stanza_set_to(iq, ServerDomain().toUtf8().constData());
+    Adopt(iq, StanzaFromNode(ctx_, query));
+    Send(iq);
+}
+
 void XmppClient::RegistrationEnd(const QString& reason)
 {
     if (!registering_ || registrationAnswered_)
         return;
     registrationAnswered_ = true;
     ending_ = true;
-    QTimer::singleShot(0, this, [this, reason] {
+    QTimer::singleShot(0, this, [this, reason, session = session_] {
+        // A sign-in or another registration begun meanwhile is not ours to end.
+        if (session != session_)
+            return;
         if (conn_) {
             xmpp_disconnect(conn_);
             for (int i = 0; i < 20 && !xmpp_conn_is_disconnected(conn_); ++i)
@@ -480,10 +483,13 @@ void XmppClient::RegistrationEnd(const QString& reason)
 bool XmppClient::Open(const XmppSettings& settings, bool registering)
 {
     SignOut();
+    ++session_;
     settings_ = settings;
     certificateReason_.clear();
     ownAddress_.clear();
     pingId_.clear();
+    lastRunMs_ = 0;
+    events_.clear();
     ending_ = false;
     registering_ = registering;
     registrationAnswered_ = false;
@@ -535,6 +541,10 @@ void XmppClient::SignOut()
     }
     signOutPending_ = false;
     ending_ = true;
+    // Nothing is told after a sign-out.
+    events_.clear();
+    // A registration given up: no answer follows.
+    registrationAnswered_ = true;
     if (signedIn_) {
         xmpp_stanza_t* presence = xmpp_presence_new(ctx_);
         xmpp_stanza_set_type(presence, "unavailable");
@@ -581,13 +591,17 @@ void XmppClient::Fail(const QString& reason)
         notifier_ = nullptr;
     }
     const bool wasSignedIn = signedIn_;
-    // Freed once libstrophe has returned from the callback that got us here.
+    // Freed once libstrophe has returned from the callback that got us here;
+    // what arrived before the end is told before it.
     QTimer::singleShot(0, this, [this, wasSignedIn, reason] {
         Release();
-        if (wasSignedIn)
-            emit ConnectionLost(reason);
-        else
-            emit SignInFailed(reason);
+        Later([this, wasSignedIn, reason] {
+            if (wasSignedIn)
+                emit ConnectionLost(reason);
+            else
+                emit SignInFailed(reason);
+        });
+        DeliverEvents();
     });
 }
 
@@ -601,8 +615,20 @@ void XmppClient::WatchSocket(int fd)
 
 void XmppClient::Pump()
 {
+    Run();
+    DeliverEvents();
+}
+
+void XmppClient::Run()
+{
     if (!ctx_ || pumpDepth_ > 0 || ending_)
         return;
+    // A thread that was busy elsewhere (a cue, the computer's pause) heard
+    // nothing meanwhile: that time is no silence of the server's.
+    const qint64 now = NowMs();
+    if (lastRunMs_ > 0 && now - lastRunMs_ > DeafAfterMs && !pingId_.isEmpty())
+        pingSentMs_ += now - lastRunMs_;
+    lastRunMs_ = now;
     ++pumpDepth_;
     xmpp_run_once(ctx_, 0);
     // Sends leave only inside a run: push out what handlers queued.
@@ -615,6 +641,23 @@ void XmppClient::Pump()
     }
     if (signedIn_ && !pingId_.isEmpty() && NowMs() - pingSentMs_ > settings_.PingTimeoutMs)
         Fail(QStringLiteral("the server stopped answering"));
+}
+
+void XmppClient::Later(std::function<void()> event)
+{
+    events_.push_back(std::move(event));
+}
+
+// Outside libstrophe's run, so that a receiver may open a modal box: the
+// box's event loop pumps again (pings answered) and tells what arrives
+// next from there, in order.
+void XmppClient::DeliverEvents()
+{
+    while (pumpDepth_ == 0 && !events_.empty()) {
+        const std::function<void()> event = std::move(events_.front());
+        events_.pop_front();
+        event();
+    }
 }
 
 void XmppClient::Ping()
@@ -634,8 +677,10 @@ void XmppClient::Send(xmpp_stanza_t* stanza)
     if (conn_ && !ending_)
         xmpp_send(conn_, stanza);
     xmpp_stanza_release(stanza);
+    // Out now; what it brings is told by the next pump, not inside the
+    // sender's own call.
     if (pumpDepth_ == 0)
-        Pump();
+        Run();
 }
 
 void XmppClient::SendElement(const QString& to, const QString& messageType, OnlineKind kind, const QString& id,
@@ -707,6 +752,18 @@ void XmppClient::SendChat(const QString& to, const QString& text, bool groupchat
     Send(message);
 }
 
+QString XmppClient::SendQuery(const QString& to, const QString& type, const XmlNode& query)
+{
+    if (!signedIn_)
+        return {};
+    const QString id = QStringLiteral("query%1").arg(++queryCount_);
+    xmpp_stanza_t* iq = xmpp_iq_new(ctx_, type.toUtf8().constData(), id.toUtf8().constData());
+    xmpp_stanza_set_to(iq, to.toUtf8().constData());
+    Adopt(iq, StanzaFromNode(ctx_, query));
+    Send(iq);
+    return id;
+}
+
 }  // namespace tessary
 
 namespace tessary {
@@ -725,7 +782,7 @@ void XmppClient::ReadRosterItems(_xmpp_stanza_t* query, bool whole)
             continue;
         const QString subscription = Attribute(item, "subscription");
         if (subscription == QLatin1String("remove")) {
-            emit RosterRemoved(contact.Address);
+            Later([this, address = contact.Address] { emit RosterRemoved(address); });
             continue;
         }
         contact.Name = Attribute(item, "name").left(100);
@@ -733,7 +790,7 @@ void XmppClient::ReadRosterItems(_xmpp_stanza_t* query, bool whole)
                                        QStringLiteral("both")};
         contact.Subscription = known.contains(subscription) ? subscription : QStringLiteral("none");
         contact.Asked = Attribute(item, "ask") == QLatin1String("subscribe");
-        emit RosterChanged(contact);
+        Later([this, contact] { emit RosterChanged(contact); });
     }
 }
 

@@ -1,12 +1,17 @@
 // One signed-in account on an XMPP server, through libstrophe. Every event
 // arrives on the GUI thread: a socket notifier on libstrophe's socket and a
 // short backstop timer (for the connect, the TLS handshake and what is left
-// in the send queue) drive it; nothing busy-waits. TLS is required, the
+// in the send queue) drive it; nothing busy-waits. Signals are emitted
+// once libstrophe's run has returned, never inside it, so a receiver may
+// open a modal box: the box's event loop keeps the connection answered and
+// tells what arrives next from there. TLS is required, the
 // server's certificate is checked against the system's trusted certificates
 // (plus an optional extra file) and the server's name; a certificate that
 // fails ends the sign-in with the reason, and there is no plaintext path.
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -16,6 +21,7 @@
 
 #include "net/lobby_text.h"
 #include "net/online_text.h"
+#include "net/xmlnode_text.h"
 
 class QSocketNotifier;
 class QTimer;
@@ -81,10 +87,13 @@ public:
 
     // Starts a sign-in; SignedIn or SignInFailed follows.
     void SignIn(const XmppSettings& settings);
-    // Creates the account on the server (in-band registration, over TLS
-    // with the certificate checked as for a sign-in); Registered or
-    // RegistrationFailed follows, and the connection is closed.
+    // Asks the server for its registration form (in-band registration,
+    // over TLS with the certificate checked as for a sign-in):
+    // RegistrationFormArrived or RegistrationFailed follows.
     void Register(const XmppSettings& settings);
+    // Sends the form filled in (the register query, see register_text.h);
+    // Registered or RegistrationFailed follows, and the connection is closed.
+    void SubmitRegistration(const XmlNode& query);
     // Says goodbye to the server and closes; no signal follows.
     void SignOut();
     bool IsSignedIn() const { return signedIn_; }
@@ -101,6 +110,9 @@ public:
     void JoinRoom(const QString& room, const QString& nick, const QString& state, int rating = 0);
     void LeaveRoom(const QString& roomWithNick);
     void SendChat(const QString& to, const QString& text, bool groupchat);
+    // An iq request of type "get" or "set" holding one query element; its
+    // id, whose answer comes as QueryAnswered (empty when not signed in).
+    QString SendQuery(const QString& to, const QString& type, const XmlNode& query);
 
     // Presence with our <player> element: to one address (a room's
     // occupant name) or, with `to` empty, to every contact.
@@ -121,6 +133,7 @@ public:
 signals:
     void SignedIn();
     void SignInFailed(const QString& reason);
+    void RegistrationFormArrived(const tessary::XmlNode& iq);
     void Registered();
     void RegistrationFailed(const QString& reason);
     // After SignedIn: the connection ended without SignOut.
@@ -134,13 +147,23 @@ signals:
     void RosterRemoved(const QString& bareAddress);
     // Someone asks to see our presence (to become a contact).
     void ContactRequested(const QString& bareAddress);
+    // The answer (result or error) to a SendQuery, as a tree.
+    void QueryAnswered(const QString& id, const tessary::XmlNode& iq);
+    // A presence of type "error": a room that would not let us in.
+    void PresenceRefused(const QString& from, const tessary::StanzaError& error);
 
 private:
     friend struct XmppCallbacks;
 
     bool Open(const XmppSettings& settings, bool registering);
     void RegistrationEnd(const QString& reason);
+    // Runs libstrophe (reads, writes, pings answered) and then tells what
+    // arrived.
     void Pump();
+    void Run();
+    // What libstrophe's handlers found, told once its run has returned.
+    void Later(std::function<void()> event);
+    void DeliverEvents();
     void Ping();
     void Fail(const QString& reason);
     void Release();
@@ -162,8 +185,12 @@ private:
     QString certificateReason_;
     QString pingId_;
     qint64 pingSentMs_ = 0;
+    qint64 lastRunMs_ = 0;
+    std::deque<std::function<void()>> events_;
     int pingCount_ = 0;
     int rosterSetCount_ = 0;
+    int queryCount_ = 0;
+    int session_ = 0;  // counts Open calls, so a late step of an old one does nothing
     bool signedIn_ = false;
     bool ending_ = false;
     bool signOutPending_ = false;

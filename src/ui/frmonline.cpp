@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "game/online.h"
@@ -47,14 +48,32 @@ frmOnline::frmOnline(App& app)
     form->addRow(QStringLiteral("&Password:"), tbPassword);
     chkRemember = new QCheckBox(QStringLiteral("&Remember the password in the keyring"), signIn);
     form->addRow(QString(), chkRemember);
-    tbRoom = new QLineEdit(signIn);
-    form->addRow(QStringLiteral("&Lobby room:"), tbRoom);
-    tbServer = new QLineEdit(signIn);
+    cmdAdvanced = new QToolButton(signIn);
+    cmdAdvanced->setText(QStringLiteral("Ad&vanced"));
+    cmdAdvanced->setCheckable(true);
+    cmdAdvanced->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    cmdAdvanced->setAutoRaise(true);
+    form->addRow(cmdAdvanced);
+    fraAdvanced = new QWidget(signIn);
+    auto* advanced = new QFormLayout(fraAdvanced);
+    advanced->setContentsMargins(0, 0, 0, 0);
+    tbRoom = new QLineEdit(fraAdvanced);
+    tbRoom->setPlaceholderText(QStringLiteral("found on the server"));
+    tbRoom->setToolTip(QStringLiteral("Another lobby: a room's address (room@service) or an xmpp: link to it"));
+    advanced->addRow(QStringLiteral("&Lobby:"), tbRoom);
+    tbServer = new QLineEdit(fraAdvanced);
     tbServer->setPlaceholderText(QStringLiteral("the address's server"));
-    form->addRow(QStringLiteral("Connect &to:"), tbServer);
-    tbCaFile = new QLineEdit(signIn);
+    advanced->addRow(QStringLiteral("Connect &to:"), tbServer);
+    auto* caRow = new QHBoxLayout;
+    tbCaFile = new QLineEdit(fraAdvanced);
     tbCaFile->setPlaceholderText(QStringLiteral("none"));
-    form->addRow(QStringLiteral("Extra trusted &certificates:"), tbCaFile);
+    cmdChooseCaFile = new QPushButton(QStringLiteral("Bro&wse..."), fraAdvanced);
+    caRow->addWidget(tbCaFile, 1);
+    caRow->addWidget(cmdChooseCaFile);
+    advanced->addRow(QStringLiteral("Extra trusted &certificates:"), caRow);
+    form->addRow(fraAdvanced);
+    connect(cmdAdvanced, &QToolButton::toggled, this, &frmOnline::ShowAdvanced);
+    ShowAdvanced(false);
     auto* buttons = new QHBoxLayout;
     cmdSignIn = new QPushButton(QStringLiteral("&Sign In"), signIn);
     cmdSignIn->setDefault(true);
@@ -119,6 +138,32 @@ frmOnline::frmOnline(App& app)
     BuildLobbyTabs(lobby);
     lobbyLayout->addWidget(tabLobby, 1);
     Pages->addWidget(lobby);
+
+    // The server's registration form, filled in by ShowRegistration.
+    auto* registration = new QWidget(Pages);
+    auto* registrationLayout = new QVBoxLayout(registration);
+    lblRegisterTitle = new QLabel(registration);
+    lblRegisterTitle->setTextFormat(Qt::PlainText);
+    QFont bold = lblRegisterTitle->font();
+    bold.setBold(true);
+    lblRegisterTitle->setFont(bold);
+    registrationLayout->addWidget(lblRegisterTitle);
+    lblRegisterInstructions = new QLabel(registration);
+    lblRegisterInstructions->setTextFormat(Qt::PlainText);
+    lblRegisterInstructions->setWordWrap(true);
+    registrationLayout->addWidget(lblRegisterInstructions);
+    fraRegisterFields = new QWidget(registration);
+    new QFormLayout(fraRegisterFields);
+    registrationLayout->addWidget(fraRegisterFields);
+    registrationLayout->addStretch();
+    auto* registerButtons = new QHBoxLayout;
+    cmdRegisterCancel = new QPushButton(QStringLiteral("Cance&l"), registration);
+    cmdRegister = new QPushButton(QStringLiteral("Create Acc&ount"), registration);
+    registerButtons->addStretch();
+    registerButtons->addWidget(cmdRegisterCancel);
+    registerButtons->addWidget(cmdRegister);
+    registrationLayout->addLayout(registerButtons);
+    Pages->addWidget(registration);
 
     cmdAccept->setVisible(false);
     cmdDecline->setVisible(false);
@@ -207,6 +252,117 @@ void frmOnline::ShowSignIn()
 void frmOnline::ShowLobby()
 {
     Pages->setCurrentIndex(1);
+}
+
+void frmOnline::ShowAdvanced(bool shown)
+{
+    cmdAdvanced->setChecked(shown);
+    cmdAdvanced->setArrowType(shown ? Qt::DownArrow : Qt::RightArrow);
+    fraAdvanced->setVisible(shown);
+}
+
+namespace {
+// A server's words beside a control: plain text, never markup, no shortcut.
+QLabel* ServerLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+}  // namespace
+
+void frmOnline::ShowRegistration(const RegisterForm& form)
+{
+    // A fresh form each time: the old controls go.
+    delete fraRegisterFields->layout();
+    for (QWidget* old : fraRegisterFields->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        delete old;
+    auto* fields = new QFormLayout(fraRegisterFields);
+    fields->setContentsMargins(0, 0, 0, 0);
+    lblRegisterTitle->setText(form.Title.empty() ? QStringLiteral("Create an account")
+                                                 : QString::fromStdString(form.Title));
+    lblRegisterInstructions->setText(QString::fromStdString(form.Instructions));
+    lblRegisterInstructions->setVisible(!form.Instructions.empty());
+    QWidget* first = nullptr;
+    for (const RegisterField& field : form.Fields) {
+        const QString var = QString::fromStdString(field.Var);
+        const QString value = QString::fromStdString(field.Value);
+        QString label = QString::fromStdString(field.Label);
+        if (field.Required)
+            label += QStringLiteral(" *");
+        QWidget* control = nullptr;
+        switch (field.Kind) {
+        case FieldKind::Hidden:
+            continue;
+        case FieldKind::Fixed: {
+            fields->addRow(ServerLabel(value.isEmpty() ? label : value, fraRegisterFields));
+            continue;
+        }
+        case FieldKind::Boolean: {
+            auto* box = new QCheckBox(QString(label).replace(u'&', QStringLiteral("&&")), fraRegisterFields);
+            box->setChecked(field.Value == "1");
+            control = box;
+            fields->addRow(QString(), box);
+            break;
+        }
+        case FieldKind::Choice: {
+            auto* list = new QComboBox(fraRegisterFields);
+            for (const auto& [optionLabel, optionValue] : field.Options)
+                list->addItem(QString::fromStdString(optionLabel), QString::fromStdString(optionValue));
+            list->setCurrentIndex(std::max(0, list->findData(value)));
+            control = list;
+            fields->addRow(ServerLabel(label + u':', fraRegisterFields), list);
+            break;
+        }
+        case FieldKind::Multiline: {
+            auto* text = new QPlainTextEdit(value, fraRegisterFields);
+            text->setMaximumHeight(80);
+            control = text;
+            fields->addRow(ServerLabel(label + u':', fraRegisterFields), text);
+            break;
+        }
+        case FieldKind::Text:
+        case FieldKind::Private: {
+            auto* line = new QLineEdit(value, fraRegisterFields);
+            line->setMaxLength(int(MaxFieldTextBytes));
+            if (field.Kind == FieldKind::Private)
+                line->setEchoMode(QLineEdit::Password);
+            if (field.Var == "username")
+                line->setReadOnly(true);
+            else if (!first)
+                first = line;
+            control = line;
+            fields->addRow(ServerLabel(label + u':', fraRegisterFields), line);
+            break;
+        }
+        }
+        control->setObjectName(QStringLiteral("field:") + var);
+        if (!field.Description.empty())
+            control->setToolTip(QString::fromStdString(field.Description));
+    }
+    Pages->setCurrentIndex(2);
+    if (first)
+        first->setFocus();
+}
+
+void frmOnline::ReadRegistration(RegisterForm& form) const
+{
+    for (RegisterField& field : form.Fields) {
+        QWidget* control = fraRegisterFields->findChild<QWidget*>(QStringLiteral("field:") + QString::fromStdString(field.Var));
+        if (!control || field.Kind == FieldKind::Fixed || field.Kind == FieldKind::Hidden)
+            continue;
+        QString value;
+        if (auto* line = qobject_cast<QLineEdit*>(control))
+            value = field.Kind == FieldKind::Private ? line->text() : line->text().trimmed();
+        else if (auto* box = qobject_cast<QCheckBox*>(control))
+            value = box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        else if (auto* list = qobject_cast<QComboBox*>(control))
+            value = list->currentData().toString();
+        else if (auto* text = qobject_cast<QPlainTextEdit*>(control))
+            value = text->toPlainText().trimmed();
+        field.Value = value.toStdString();
+    }
 }
 
 void frmOnline::AddChatLine(const QString& line)

@@ -1,10 +1,14 @@
-// The Play Online window: signing in to an XMPP server, the lobby room's
-// players and chat, invitations to and from any address, and blocking.
+// The Play Online window: signing in to an XMPP server with an address and
+// a password (the rest under Advanced), the server's own registration form,
+// the lobby room's players and chat, invitations to and from any address,
+// and blocking.
 // Non-modal, one at a time; what it does is in game/online.cpp. Every text
 // from the network is shown as plain text.
 #pragma once
 
 #include <QWidget>
+
+#include "net/register_text.h"
 
 class QCheckBox;
 class QComboBox;
@@ -15,6 +19,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
 class QTabWidget;
+class QToolButton;
+class QFormLayout;
 
 namespace tessary {
 struct App;
@@ -29,11 +35,23 @@ public:
     QLineEdit* tbAddress = nullptr;
     QLineEdit* tbPassword = nullptr;
     QCheckBox* chkRemember = nullptr;
+    // Advanced, folded away at first: another lobby, where to connect, and
+    // certificates to trust beside the system's.
+    QToolButton* cmdAdvanced = nullptr;
+    QWidget* fraAdvanced = nullptr;
     QLineEdit* tbRoom = nullptr;
     QLineEdit* tbServer = nullptr;
     QLineEdit* tbCaFile = nullptr;
+    QPushButton* cmdChooseCaFile = nullptr;
     QPushButton* cmdSignIn = nullptr;
     QPushButton* cmdCreateAccount = nullptr;
+    // Registration page: the server's form. Each field's control is named
+    // "field:VAR" after the name the server knows it by.
+    QLabel* lblRegisterTitle = nullptr;
+    QLabel* lblRegisterInstructions = nullptr;
+    QWidget* fraRegisterFields = nullptr;
+    QPushButton* cmdRegister = nullptr;
+    QPushButton* cmdRegisterCancel = nullptr;
     // Lobby page.
     QLabel* lblSignedIn = nullptr;
     QListWidget* lstPlayers = nullptr;
@@ -74,6 +92,12 @@ public:
 
     void ShowSignIn();
     void ShowLobby();
+    void ShowAdvanced(bool shown);
+    // The registration page with the server's form (its texts as plain text;
+    // the name field read-only, since it is the address's name).
+    void ShowRegistration(const tessary::RegisterForm& form);
+    // What the player filled in, into form's values.
+    void ReadRegistration(tessary::RegisterForm& form) const;
     // One line in the chat pane, as plain text.
     void AddChatLine(const QString& line);
 

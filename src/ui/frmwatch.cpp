@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "game/app.h"
-#include "game/onlinelobby.h"
+#include "game/lobbytabs.h"
 #include "net/lobby_text.h"
 #include "ui/reviewboard.h"
 

@@ -1,6 +1,7 @@
 // Tessary: dots and boxes for one computer or two.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <csignal>
 #include <cstring>
 
 #include "ai/expert.h"
@@ -44,6 +45,9 @@ bool AsksOnlyForText(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    // A peer or a server that closes first must never end the program:
+    // a write into its closed socket then fails with EPIPE instead.
+    std::signal(SIGPIPE, SIG_IGN);
     if (AsksOnlyForText(argc, argv)) {
         QCoreApplication textOnly(argc, argv);
         DescribeProgram();

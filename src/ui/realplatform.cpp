@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <QGridLayout>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QSpacerItem>
 
@@ -45,6 +46,14 @@ std::optional<QString> RealPlatform::PromptName(QWidget* owner, int playerIndex)
     if (!result || result->Target != playerIndex)
         return std::nullopt;
     return result->Name;
+}
+
+std::optional<QString> RealPlatform::ChooseFile(QWidget* owner, const QString& title, const QString& filter)
+{
+    const QString file = QFileDialog::getOpenFileName(owner, title, QString(), filter);
+    if (file.isEmpty())
+        return std::nullopt;
+    return file;
 }
 
 void RealPlatform::PlaySoundCue(const QString& fileName)

@@ -17,6 +17,7 @@ class RealPlatform : public Platform {
 public:
     void MessageBox(QWidget* owner, const QString& text, const QString& title, BoxIcon icon) override;
     std::optional<QString> PromptName(QWidget* owner, int playerIndex) override;
+    std::optional<QString> ChooseFile(QWidget* owner, const QString& title, const QString& filter) override;
     void PlaySoundCue(const QString& fileName) override;
     void Sleep(int milliseconds) override;
     double Random() override;

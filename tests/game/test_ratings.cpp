@@ -17,6 +17,7 @@
 #include "game/levels.h"
 #include "game/lifecycle.h"
 #include "game/ratings.h"
+#include "game/settings.h"
 #include "support/fixture.h"
 #include "ui/frmratings.h"
 
@@ -257,6 +258,69 @@ private slots:
 
     // The Ratings window lists every name with its rating, deviation,
     // games and whether it is provisional, and every level's rating.
+    // The name a rating is kept under, for a name typed at the prompt.
+    void ratedNameInAnySpelling_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("rated");
+        QTest::newRow("exact, though another spelling has more games") << "ann" << "ann";
+        QTest::newRow("another case: the spelling with the most games") << "ANN" << "Ann";
+        QTest::newRow("beyond ASCII") << QStringLiteral("\u00c5SA") << QStringLiteral("\u00e5sa");
+        QTest::newRow("no match: the typed name, new") << "Anna" << "Anna";
+        QTest::newRow("a blank is not ignored") << "ann " << "ann ";
+    }
+    void ratedNameInAnySpelling()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, rated);
+        const std::optional<PlayerRatings> ratings = PlayerRatings::Parse(
+            "tessary-ratings 1\n1000.0 300.0 2 ann\n1200.0 90.0 9 Ann\n1100.0 200.0 4 aNN\n1050.0 200.0 3 \xc3\xa5sa\n");
+        QVERIFY(ratings);
+        QCOMPARE(RatedName(*ratings, typed), rated);
+    }
+
+    // A game typed as "ANN" rates "Ann", who has played before: no new name.
+    void spellingOfANameRatesTheSamePlayer()
+    {
+        WriteFile(RatingsFilePath(), QByteArray("tessary-ratings 1\n1412.600 75.000 31 Ann\n"));
+        AppFixture f;
+        SetGridSize(f.State(), 0);
+        f.State().PlayMode = VsComputer;
+        f.Sys.PromptAnswers = {QStringLiteral("ANN")};
+        NewGame(*f.A);
+        QCOMPARE(f.Main().lblRating->text(), QStringLiteral("Rating 1413"));
+        LeaveOneLine(f.State());
+        f.PressLine(false, 6, 5);
+        const std::optional<PlayerRatings> saved = SavedRatings();
+        QVERIFY(saved);
+        QCOMPARE(saved->All().size(), std::size_t(1));
+        QCOMPARE(saved->Find("Ann")->Games, 32);
+    }
+
+    // An online account carries the rating of its name in any spelling,
+    // linked at first sight and kept: a spelling rated later does not take
+    // it over, and a link to a name no longer rated is made again.
+    void accountCarriesOneRatedName()
+    {
+        WriteFile(RatingsFilePath(), QByteArray("tessary-ratings 1\n1000.0 350.0 0 Zed\n"));
+        AppFixture f;
+        QCOMPARE(AccountRatedName(*f.A, QStringLiteral("ann@example.org")), QString());
+        QVERIFY(!Settings().contains(QStringLiteral("Online/RatedAs")));
+
+        WriteFile(RatingsFilePath(), QByteArray("tessary-ratings 1\n1200.0 90.0 3 Ann\n"));
+        LoadPlayerRatings(*f.A);
+        QCOMPARE(AccountRatedName(*f.A, QStringLiteral("Ann@Example.org")), QStringLiteral("Ann"));
+        WriteFile(RatingsFilePath(), QByteArray("tessary-ratings 1\n1200.0 90.0 3 Ann\n1300.0 80.0 40 ANN\n"));
+        LoadPlayerRatings(*f.A);
+        QCOMPARE(AccountRatedName(*f.A, QStringLiteral("ann@example.org")), QStringLiteral("Ann"));
+        // Another account of the same name part has a link of its own.
+        QCOMPARE(AccountRatedName(*f.A, QStringLiteral("ann@other.org")), QStringLiteral("ANN"));
+
+        WriteFile(RatingsFilePath(), QByteArray("tessary-ratings 1\n1300.0 80.0 40 ANN\n"));
+        LoadPlayerRatings(*f.A);
+        QCOMPARE(AccountRatedName(*f.A, QStringLiteral("ann@example.org")), QStringLiteral("ANN"));
+    }
+
     void ratingsWindow()
     {
         WriteFile(RatingsFilePath(), QByteArray("tessary-ratings 1\n1412.600 75.000 31 Ann\n987.000 210.000 2 Bob%20Lee\n"));

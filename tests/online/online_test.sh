@@ -17,7 +17,7 @@ if [ "$(id -u)" -ne 0 ]; then
     if [ -n "${TESSARY_REQUIRE_ROUTER_TESTS:-}" ]; then exit 1; fi
     exit 77
 fi
-for tool in prosody prosodyctl openssl nft ip; do
+for tool in prosody prosodyctl openssl nft ip dnsmasq; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIPPED: $tool is not installed (scripts/install-deps.sh installs it)."
         if [ -n "${TESSARY_REQUIRE_ROUTER_TESTS:-}" ]; then exit 1; fi
@@ -28,14 +28,15 @@ done
 source "$HERE/onlinelib.sh"
 
 # bot HOME NAME LOG ARGS...: a tessary-bot in a home, in the background;
-# its pid in $pid.
+# its pid in $pid. Given only its address, password and the test
+# authority: it finds its server by SRV and its lobby by discovery.
 bot() {
     local home=$1 name=$2 log=$3
     shift 3
-    local domain=lobby.test server=203.0.113.10
-    case $name in carol) domain=other.test server=203.0.113.20 ;; eve) domain=badca.test ;; ned) domain=misnamed.test ;; esac
+    local domain=lobby.test
+    case $name in carol) domain=other.test ;; eve) domain=badca.test ;; ned) domain=misnamed.test ;; esac
     ip netns exec "$PREFIX-$home" "$BOT" --address "$name@$domain" --password-file "$DIR/$name.pass" \
-        --host "$server" --ca-file "$DIR/certs/testca.crt" "$@" > "$DIR/$log" 2>&1 &
+        --ca-file "$DIR/certs/testca.crt" "$@" > "$DIR/$log" 2>&1 &
     pid=$!
 }
 # wait_for PID SECONDS: true if it ended in time (its status in $status).
@@ -63,12 +64,12 @@ stop() { kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
 # --- a whole game between two homes behind NAT, through the lobby
 case_nat_game() {
     local a b
-    bot h1 alice nat-alice.log --room lobby@rooms.lobby.test --games 1; a=$pid
-    wait_log nat-alice.log "signed in as" 10 || { fail "alice did not sign in"; cat "$DIR/nat-alice.log"; stop "$a"; return; }
-    bot h2 bob nat-bob.log --room lobby@rooms.lobby.test --invite alice@lobby.test --size 6 --games 1; b=$pid
+    bot h1 alice nat-alice.log --games 1; a=$pid
+    wait_log nat-alice.log "in the lobby tessary@rooms.lobby.test" 10 || { fail "alice found no lobby"; cat "$DIR/nat-alice.log"; stop "$a"; return; }
+    bot h2 bob nat-bob.log --room xmpp:tessary@rooms.lobby.test?join --invite alice@lobby.test --size 6 --games 1; b=$pid
     if wait_for "$b" 60 && [ "$status" -eq 0 ] && wait_for "$a" 10 && [ "$status" -eq 0 ] \
         && grep -q "game 1 over" "$DIR/nat-alice.log" && grep -q "game 1 over" "$DIR/nat-bob.log"; then
-        pass "a whole game between two homes behind NAT: $(grep 'game 1 over' "$DIR/nat-bob.log" | sed 's/.*over: //')"
+        pass "a whole game between two homes behind NAT, each bot given only its address, password and authority: $(grep 'game 1 over' "$DIR/nat-bob.log" | sed 's/.*over: //')"
     else
         fail "the game between the homes"; cat "$DIR/nat-alice.log" "$DIR/nat-bob.log"
     fi
@@ -101,15 +102,17 @@ case_midgame_fault() { # NAME FAULT MEND
     fi
     sleep 1
     eval "$fault"
-    local start=$SECONDS ok=1
-    wait_for "$a" 15 || ok=0
-    wait_for "$b" 15 || ok=0
+    local start=$SECONDS ok=1 a_status=none b_status=none
+    if wait_for "$a" 15; then a_status=$status; else ok=0; fi
+    if wait_for "$b" 15; then b_status=$status; else ok=0; fi
     local took=$((SECONDS - start))
-    if [ "$ok" -eq 1 ] && ! grep -q "over:" "$DIR/$what-alice.log" "$DIR/$what-bob.log" \
+    # Exit 3 is the manual's "the connection to the server was lost".
+    if [ "$ok" -eq 1 ] && [ "$a_status" = 3 ] && [ "$b_status" = 3 ] \
+        && ! grep -q "over:" "$DIR/$what-alice.log" "$DIR/$what-bob.log" \
         && grep -q "server was lost" "$DIR/$what-alice.log" && grep -q "server was lost" "$DIR/$what-bob.log"; then
-        pass "$what mid-game: both sides ended the game in about ${took} s, nothing recorded"
+        pass "$what mid-game: both sides ended the game in about ${took} s with exit 3, nothing recorded"
     else
-        fail "$what mid-game"; cat "$DIR/$what-alice.log" "$DIR/$what-bob.log"
+        fail "$what mid-game (joiner's exit $a_status, host's $b_status)"; cat "$DIR/$what-alice.log" "$DIR/$what-bob.log"
     fi
     stop "$a"; stop "$b"
     eval "$mend"
@@ -119,6 +122,50 @@ restart_srv() {
     kill -KILL "$(server_pid srv)" 2>/dev/null || true
     sleep 0.2
     start_server srv srv 203.0.113.10
+}
+
+# --- the server killed in the middle of a game, again and again, at
+# different moments: the host and the joiner each report the lost server
+# and exit 3, never die of a signal (SIGPIPE was 141: the close alert
+# written into the dead socket).
+case_killed_repeatedly() { # TIMES
+    local times=$1 i a b a_status b_status host_ok=0 joiner_ok=0 seen=""
+    for i in $(seq "$times"); do
+        # Pings every 200 ms: there is often something on its way to the server.
+        bot h1 alice "rep$i-alice.log" --games 1 --ping-interval 200; a=$pid
+        wait_log "rep$i-alice.log" "signed in as" 10 || { fail "killed $i: alice did not sign in"; stop "$a"; restart_srv; return; }
+        bot h2 bob "rep$i-bob.log" --invite alice@lobby.test --size 12 --games 1 --ping-interval 200; b=$pid
+        if ! wait_log "rep$i-bob.log" "playing with" 10; then
+            fail "killed $i: no game began"; cat "$DIR/rep$i-bob.log"; stop "$a"; stop "$b"; restart_srv; return
+        fi
+        # 0.1 to 1.4 s into the game: sometimes between two moves, sometimes in one.
+        sleep "0.$((i % 10))$((i * 7 % 10))"; sleep "$((i % 2))"
+        # Every other time as on a busy machine: the server dies with the
+        # clients' pings unread (its kernel then resets both connections)
+        # while the bots are not running, so that they wake to a due ping
+        # and a reset socket at once, the case that raised SIGPIPE.
+        if [ $((i % 2)) -eq 0 ]; then
+            kill -STOP "$(server_pid srv)"; sleep 0.5
+            kill -STOP "$a" "$b"
+            kill -KILL "$(server_pid srv)"; sleep 0.5
+            kill -CONT "$a" "$b"
+        else
+            kill -KILL "$(server_pid srv)"
+        fi
+        a_status=none; b_status=none
+        if wait_for "$a" 15; then a_status=$status; fi
+        if wait_for "$b" 15; then b_status=$status; fi
+        [ "$b_status" = 3 ] && grep -q "server was lost" "$DIR/rep$i-bob.log" && host_ok=$((host_ok + 1))
+        [ "$a_status" = 3 ] && grep -q "server was lost" "$DIR/rep$i-alice.log" && joiner_ok=$((joiner_ok + 1))
+        seen="$seen $b_status/$a_status"
+        stop "$a"; stop "$b"
+        restart_srv
+    done
+    if [ "$host_ok" -eq "$times" ] && [ "$joiner_ok" -eq "$times" ]; then
+        pass "the server killed $times times mid-game: every host and joiner said so and exited 3"
+    else
+        fail "the server killed $times times: $host_ok hosts and $joiner_ok joiners exited 3 (host/joiner exits:$seen)"
+    fi
 }
 
 # --- a third account sends game texts and floods invitations mid-game
@@ -275,9 +322,12 @@ case_no_watchers() {
 # --- the game's own window: see test_online_app.cpp
 case_app() {
     [ -n "$APP_TEST" ] || return 0
+    kill -KILL "$(server_pid srv)" 2>/dev/null || true
+    sleep 0.2
+    start_server srv srv 203.0.113.10 "$DIR/srv/impatient.cfg.lua"
     if QT_QPA_PLATFORM=offscreen TESSARY_ONLINE_DIR="$DIR" TESSARY_ONLINE_PREFIX="$PREFIX" TESSARY_ONLINE_BOT="$BOT" \
         ip netns exec "$PREFIX-h1" "$APP_TEST" > "$DIR/app.log" 2>&1; then
-        pass "the game's window online: $(grep -c '^PASS' "$DIR/app.log") checks passed (registration refused and allowed, host, join, chat, timeout, cancel, blocking, server killed)"
+        pass "the game's window online: $(grep -c '^PASS' "$DIR/app.log") checks passed (registration refused and allowed, host, join, a result box held open 10 s and a second game, chat, timeout, cancel, blocking, server killed)"
     else
         fail "the game's window online"; grep -v '^QDEBUG\|^PASS' "$DIR/app.log" | tail -30
     fi
@@ -298,6 +348,7 @@ run case_watch
 run case_no_watchers
 run case_app
 run case_midgame_fault killed 'kill -KILL $(server_pid srv)' restart_srv
+run case_killed_repeatedly 10
 run case_midgame_fault stopped 'kill -TERM $(server_pid srv)' restart_srv
 run case_midgame_fault hung 'kill -STOP $(server_pid srv)' restart_srv
 run case_midgame_fault firewalled 'ip netns exec $PREFIX-srv nft add table ip cut \; add chain ip cut in "{ type filter hook input priority 0; policy drop; }" \; add chain ip cut out "{ type filter hook output priority 0; policy drop; }"' \

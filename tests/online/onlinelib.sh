@@ -87,6 +87,8 @@ Component "rooms.$domain" "muc"
     ssl = { certificate = "$DIR/certs/$certname.crt", key = "$DIR/certs/$certname.key" }
     muc_room_default_public_jids = true
     muc_room_default_persistent = true
+    -- Listed in the service's discovery, as the shipped configuration does.
+    muc_room_default_public = true
     -- The first to enter creates the room, ready at once (not locked).
     muc_room_locking = false
 CFG
@@ -100,14 +102,17 @@ VirtualHost "$host"
     ssl = { certificate = "$DIR/certs/$c.crt", key = "$DIR/certs/$c.key" }
     allow_registration = $register
     min_seconds_between_registrations = 0
+    -- A server that asks for more than a name and a password.
+    additional_registration_fields = { "email+" }
+    registration_instructions = "Choose a name and a password, and give an e-mail address."
 CFG
     done
 }
 server_config srv lobby.test 203.0.113.10 lobby badca.test:rogue misnamed.test:misnamed open.test:open:register
 server_config srv2 other.test 203.0.113.20 other
 
-start_server() { # NAME NS ADDRESS
-    ip netns exec "$PREFIX-$2" prosody --config "$DIR/$1/prosody.cfg.lua" > "$DIR/$1/stdout.log" 2>&1 &
+start_server() { # NAME NS ADDRESS [CONFIG]
+    ip netns exec "$PREFIX-$2" prosody --config "${4:-$DIR/$1/prosody.cfg.lua}" > "$DIR/$1/stdout.log" 2>&1 &
     echo $! > "$DIR/$1/pid"
     disown
     for _ in $(seq 100); do
@@ -130,5 +135,31 @@ register srv ned misnamed.test
 register srv2 carol other.test
 printf 'not-the-password\n' > "$DIR/wrong.pass"
 
+# The same server, impatient: a client that sends nothing for 2 s is asked
+# for an acknowledgement (stream management) and dropped when 2 s more
+# pass without one, as a real server drops a client that stopped reading.
+{
+    printf 'network_settings = { read_timeout = 2 }\nsmacks_hibernation_time = 1\n'
+    sed 's/"register", "posix" }/"register", "posix", "smacks" }/' srv/prosody.cfg.lua
+} > srv/impatient.cfg.lua
+
 start_server srv srv 203.0.113.10
 start_server srv2 srv2 203.0.113.20
+
+# --- the homes' name server: each domain's client service by SRV on a host
+# name of its own (xmpp.DOMAIN), and no address for the domain itself, so
+# that a client that finds its server finds it by SRV.
+dns_records=()
+for d in lobby.test badca.test misnamed.test open.test; do
+    dns_records+=("--srv-host=_xmpp-client._tcp.$d,xmpp.lobby.test,5222,0,5")
+done
+dns_records+=("--srv-host=_xmpp-client._tcp.other.test,xmpp.other.test,5222,0,5")
+ip netns exec "$PREFIX-dns" dnsmasq --keep-in-foreground --conf-file=/dev/null --no-resolv --no-hosts \
+    --listen-address=203.0.113.53 --bind-interfaces --user=nobody --group=nogroup --log-facility="$DIR/dns.log" \
+    --log-queries --local=/test/ --host-record=xmpp.lobby.test,203.0.113.10 --host-record=xmpp.other.test,203.0.113.20 \
+    "${dns_records[@]}" > "$DIR/dns.stdout" 2>&1 &
+disown
+for _ in $(seq 100); do
+    if ip netns exec "$PREFIX-dns" ss -lun 2>/dev/null | grep -q "203.0.113.53:53 "; then break; fi
+    sleep 0.05
+done

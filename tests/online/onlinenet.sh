@@ -9,6 +9,8 @@
 # PREFIX-inet  a bridge, 203.0.113.0/24: the Internet
 # PREFIX-srv   203.0.113.10 lobby.test (and rooms.lobby.test)
 # PREFIX-srv2  203.0.113.20 other.test, for federation
+# PREFIX-dns   203.0.113.53 the name server the homes ask (onlinelib.sh
+#              starts it): SRV records name each server's host
 # PREFIX-rN    203.0.113.N outside, 192.168.1.1/24 inside: masquerade,
 #              and nothing new may come in from outside (N = 1, 2, 3)
 # PREFIX-hN    192.168.1.2, behind PREFIX-rN
@@ -20,14 +22,15 @@ dir=$3
 homes="1 2 3"
 
 down() {
-    for ns in srv srv2; do
+    for ns in srv srv2 dns; do
         for pid in $(ip netns pids "$prefix-$ns" 2>/dev/null); do
             kill -CONT "$pid" 2>/dev/null || true
             kill -KILL "$pid" 2>/dev/null || true
         done
     done
-    for ns in inet srv srv2 r1 r2 r3 h1 h2 h3; do
+    for ns in inet srv srv2 dns r1 r2 r3 h1 h2 h3; do
         ip netns del "$prefix-$ns" 2>/dev/null || true
+        rm -rf "/etc/netns/$prefix-$ns"
     done
 }
 
@@ -37,7 +40,7 @@ if [ "$cmd" = down ]; then
 fi
 trap down ERR
 
-for ns in inet srv srv2; do ip netns add "$prefix-$ns"; ip -n "$prefix-$ns" link set lo up; done
+for ns in inet srv srv2 dns; do ip netns add "$prefix-$ns"; ip -n "$prefix-$ns" link set lo up; done
 ip -n "$prefix-inet" link add br0 type bridge
 ip -n "$prefix-inet" link set br0 up
 
@@ -51,6 +54,7 @@ plug() {
 }
 plug srv eth0 203.0.113.10 10
 plug srv2 eth0 203.0.113.20 20
+plug dns eth0 203.0.113.53 53
 
 for n in $homes; do
     r=$prefix-r$n
@@ -66,6 +70,10 @@ for n in $homes; do
     ip -n "$h" addr add 192.168.1.2/24 dev lan0
     ip -n "$h" link set lan0 up
     ip -n "$h" route add default via 192.168.1.1
+    # `ip netns exec` puts this over /etc/resolv.conf for what runs in the
+    # home: its names come from the test's name server alone.
+    mkdir -p "/etc/netns/$h"
+    printf 'nameserver 203.0.113.53\noptions timeout:1 attempts:2\n' > "/etc/netns/$h/resolv.conf"
     ip netns exec "$r" sysctl -q -w net.ipv4.ip_forward=1
     # A home router with UPnP and NAT-PMP switched off: out is masqueraded,
     # in comes only what answers a flow from inside.

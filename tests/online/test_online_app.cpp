@@ -1,9 +1,14 @@
 // The game's own window online, against tessary-bot through a real Prosody:
 // run by online_test.sh inside a home's network namespace, with the
 // server's address, the test authority and the bot in the environment.
-// The App signs in through the Play Online window, invites a bot and hosts
+// The App makes accounts through the server's own form, signs in with an
+// address and a password alone (the server by SRV, the lobby by service
+// discovery), enters a lobby pasted as a link, invites a bot and hosts
 // a whole game (the result goes into its Hall of Records), is invited by a
-// bot and joins one, and loses its server mid-game (nothing recorded).
+// bot and joins one, holds the Game Over box open longer than the server
+// and its own keepalive would wait for an answer and then plays a second
+// game, and loses its server mid-game (nothing recorded). online_test.sh
+// runs it against a server that drops a client silent for 4 s.
 #include <csignal>
 
 #include <QAction>
@@ -17,10 +22,13 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QtTest>
 
 #include "game/online.h"
+#include "game/ratings.h"
 #include "game/settings.h"
+#include "engine/board.h"
 #include "net/connection.h"
 #include "net/netfixture.h"
 #include "support/boardlines.h"
@@ -45,9 +53,7 @@ std::unique_ptr<QProcess> StartBot(const QStringList& args, const QString& log)
     QStringList all{QStringLiteral("netns"), QStringLiteral("exec"), Env("TESSARY_ONLINE_PREFIX") + QStringLiteral("-h2"),
                     Env("TESSARY_ONLINE_BOT"), QStringLiteral("--address"), QStringLiteral("bob@lobby.test"),
                     QStringLiteral("--password-file"), Env("TESSARY_ONLINE_DIR") + QStringLiteral("/bob.pass"),
-                    QStringLiteral("--host"), QStringLiteral("203.0.113.10"), QStringLiteral("--ca-file"),
-                    Env("TESSARY_ONLINE_DIR") + QStringLiteral("/certs/testca.crt"), QStringLiteral("--room"),
-                    QStringLiteral("lobby@rooms.lobby.test")};
+                    QStringLiteral("--ca-file"), Env("TESSARY_ONLINE_DIR") + QStringLiteral("/certs/testca.crt")};
     bot->start(QStringLiteral("ip"), all + args);
     return bot;
 }
@@ -88,6 +94,16 @@ qint64 RecordsSize(NetSide& side)
 {
     return QFileInfo(side.Dir.path() + QStringLiteral("/scores.rec")).size();
 }
+
+// Nothing of an earlier game on the board: every line free, no box taken,
+// both scores 0.
+bool BoardClear(NetSide& side)
+{
+    const GameState& s = side.State();
+    return s.LinesLeft == LineCount(s) && s.Scores[0] == 0 && s.Scores[1] == 0
+        && side.Main().PlayerScores[0]->text() == QLatin1String("0")
+        && side.Main().PlayerScores[1]->text() == QLatin1String("0");
+}
 }  // namespace
 
 class TestOnlineApp : public QObject {
@@ -100,19 +116,40 @@ private slots:
     {
         if (Env("TESSARY_ONLINE_DIR").isEmpty())
             QSKIP("run by online_test.sh, which starts the servers");
+        // As the program does: a server that dies must not end it.
+        std::signal(SIGPIPE, SIG_IGN);
+        // Dora played the computer as "Dora" before she had an account.
+        QFile ratings(RatingsFilePath());
+        QDir().mkpath(QFileInfo(ratings).absolutePath());
+        QVERIFY(ratings.open(QIODevice::WriteOnly));
+        ratings.write("tessary-ratings 1\n1000.0 350.0 0 dora2\n1187.4 96.2 7 Dora\n1250.0 120.0 3 DORA\n");
+        ratings.close();
+        LoadPlayerRatings(*side_.A);
+        // As a newcomer meets the window: nothing remembered from a run before.
+        Settings().remove(QStringLiteral("Online"));
         ShowOnlineWindow(*side_.A);
         window_ = side_.A->Online->Window.get();
-        window_->tbAddress->setText(QStringLiteral("dora@lobby.test"));
-        window_->tbPassword->setText(QStringLiteral("pw-dora"));
-        window_->tbServer->setText(QStringLiteral("203.0.113.10"));
-        window_->tbCaFile->setText(Env("TESSARY_ONLINE_DIR") + QStringLiteral("/certs/testca.crt"));
-        // The room shown by default is the server's lobby.
-        QCOMPARE(window_->tbRoom->placeholderText(), QStringLiteral("lobby@rooms.lobby.test"));
+        // Only an address and a password to type: the rest is folded away.
+        QVERIFY(window_->fraAdvanced->isHidden());
+        QVERIFY(window_->tbServer->text().isEmpty());
+        window_->cmdAdvanced->click();
+        QVERIFY(!window_->fraAdvanced->isHidden());
+        // The certificates' file through the chooser; a cancelled chooser changes nothing.
+        const QString ca = Env("TESSARY_ONLINE_DIR") + QStringLiteral("/certs/testca.crt");
+        side_.Sys.FileAnswers = {ca, std::nullopt};
+        window_->cmdChooseCaFile->click();
+        window_->cmdChooseCaFile->click();
+        QCOMPARE(window_->tbCaFile->text(), ca);
+        QCOMPARE(side_.Sys.FileChooserTitles, QStringList(2, QStringLiteral("Extra Trusted Certificates")));
+        window_->cmdAdvanced->click();
+        QVERIFY(window_->fraAdvanced->isHidden());
     }
 
-    // Registration where the server refuses it, then where it allows it;
-    // the new account signs in and leaves again.
-    void createAccount()
+    // The server's own form: refused where the server allows no accounts;
+    // where it does, its instructions and its extra field (an e-mail
+    // address, required) are shown and must be filled in; the same name
+    // again is refused in the server's words.
+    void createAccountThroughTheServersForm()
     {
         window_->tbAddress->setText(QStringLiteral("newcomer@lobby.test"));
         window_->tbPassword->setText(QStringLiteral("pw-newcomer"));
@@ -121,34 +158,107 @@ private slots:
                                  WaitMs);
         QVERIFY2(window_->lblStatus->text().contains(QStringLiteral("does not allow new accounts")),
                  qPrintable(window_->lblStatus->text()));
+        QCOMPARE(window_->Pages->currentIndex(), 0);
+
         window_->tbAddress->setText(QStringLiteral("newcomer@open.test"));
         window_->tbPassword->setText(QStringLiteral("pw-newcomer"));
-        window_->tbRoom->setText(QStringLiteral("lobby@rooms.lobby.test"));
         window_->cmdCreateAccount->click();
+        QTRY_COMPARE_WITH_TIMEOUT(window_->Pages->currentIndex(), 2, WaitMs);
+        QCOMPARE(window_->lblRegisterInstructions->text(),
+                 QStringLiteral("Choose a name and a password, and give an e-mail address."));
+        auto* name = window_->fraRegisterFields->findChild<QLineEdit*>(QStringLiteral("field:username"));
+        auto* password = window_->fraRegisterFields->findChild<QLineEdit*>(QStringLiteral("field:password"));
+        auto* email = window_->fraRegisterFields->findChild<QLineEdit*>(QStringLiteral("field:email"));
+        QVERIFY(name && password && email);
+        QCOMPARE(name->text(), QStringLiteral("newcomer"));
+        QVERIFY(name->isReadOnly());
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QCOMPARE(password->text(), QStringLiteral("pw-newcomer"));
+        QStringList labels;
+        for (QLabel* label : window_->fraRegisterFields->findChildren<QLabel*>())
+            labels << label->text();
+        QVERIFY2(labels.contains(QStringLiteral("Email *:")), qPrintable(labels.join(u'|')));
+        window_->cmdRegister->click();
+        QCOMPARE(window_->lblStatus->text(), QStringLiteral("Fill in \"Email\" first."));
+        email->setText(QStringLiteral("newcomer@example.org"));
+        window_->cmdRegister->click();
+        // Made and signed in; open.test has no group chat, and says so.
         QTRY_COMPARE_WITH_TIMEOUT(window_->Pages->currentIndex(), 1, WaitMs);
         QCOMPARE(window_->lblSignedIn->text(), QStringLiteral("Signed in as newcomer@open.test/tessary"));
-        // The same name again: taken.
+        QTRY_VERIFY_WITH_TIMEOUT(window_->lblStatus->text().startsWith(QStringLiteral("Signed in, but not in a lobby: "
+                                                                                      "the server open.test offers no "
+                                                                                      "group chat")),
+                                 WaitMs);
         window_->cmdSignOut->click();
         QCOMPARE(window_->Pages->currentIndex(), 0);
+
+        // The same name again: the server's own words.
         window_->tbPassword->setText(QStringLiteral("pw-other"));
         window_->cmdCreateAccount->click();
+        QTRY_COMPARE_WITH_TIMEOUT(window_->Pages->currentIndex(), 2, WaitMs);
+        window_->fraRegisterFields->findChild<QLineEdit*>(QStringLiteral("field:email"))->setText(QStringLiteral("x@y.z"));
+        window_->cmdRegister->click();
         QTRY_VERIFY_WITH_TIMEOUT(window_->lblStatus->text().startsWith(QStringLiteral("Could not create the account: ")),
                                  WaitMs);
-        QVERIFY2(window_->lblStatus->text().contains(QStringLiteral("taken")), qPrintable(window_->lblStatus->text()));
-        window_->tbAddress->setText(QStringLiteral("dora@lobby.test"));
-        window_->tbPassword->setText(QStringLiteral("pw-dora"));
+        QCOMPARE(window_->lblStatus->text(), QStringLiteral("Could not create the account: the server says: "
+                                                            "\"The requested username already exists.\"."));
+        QCOMPARE(window_->Pages->currentIndex(), 0);
+
+        // A form left unfilled is given up without an account.
+        window_->tbAddress->setText(QStringLiteral("nobody@open.test"));
+        window_->cmdCreateAccount->click();
+        QTRY_COMPARE_WITH_TIMEOUT(window_->Pages->currentIndex(), 2, WaitMs);
+        window_->cmdRegisterCancel->click();
+        QCOMPARE(window_->Pages->currentIndex(), 0);
+        QCOMPARE(window_->lblStatus->text(), QStringLiteral("No account was made."));
+    }
+
+    // A lobby's link pasted where the address goes becomes the lobby; the
+    // account on a server without group chat plays in another server's lobby.
+    void pastedLobbyLink()
+    {
+        window_->tbAddress->setText(QStringLiteral("newcomer@open.test"));
+        window_->tbAddress->selectAll();
+        window_->tbAddress->insert(QStringLiteral("xmpp:tessary@rooms.lobby.test?join"));
+        QCOMPARE(window_->tbAddress->text(), QStringLiteral("newcomer@open.test"));
+        QCOMPARE(window_->tbRoom->text(), QStringLiteral("tessary@rooms.lobby.test"));
+        QVERIFY(!window_->fraAdvanced->isHidden());
+        window_->tbPassword->setText(QStringLiteral("pw-newcomer"));
+        window_->cmdSignIn->click();
+        QTRY_COMPARE_WITH_TIMEOUT(window_->lblStatus->text(), QStringLiteral("In the lobby tessary@rooms.lobby.test."),
+                                  WaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !window_->lstPlayers->findItems(QStringLiteral("newcomer - free"), Qt::MatchExactly).isEmpty(), WaitMs);
+        window_->cmdSignOut->click();
+        // A link to a person is no lobby.
+        window_->tbAddress->selectAll();
+        window_->tbAddress->insert(QStringLiteral("xmpp:ann@lobby.test?message"));
+        QCOMPARE(window_->tbAddress->text(), QStringLiteral("newcomer@open.test"));
+        QVERIFY2(window_->lblStatus->text().startsWith(QStringLiteral("That lobby cannot be entered: ")),
+                 qPrintable(window_->lblStatus->text()));
         window_->tbRoom->clear();
     }
 
-    void signInShowsTheLobby()
+    // Address and password alone: the server by SRV, the lobby by discovery.
+    void signInFindsTheLobby()
     {
+        window_->tbAddress->setText(QStringLiteral("dora@lobby.test"));
+        window_->tbPassword->setText(QStringLiteral("pw-dora"));
+        QVERIFY(window_->tbServer->text().isEmpty());
+        QVERIFY(window_->tbRoom->text().isEmpty());
         window_->cmdSignIn->click();
         QTRY_COMPARE_WITH_TIMEOUT(window_->Pages->currentIndex(), 1, WaitMs);
         QCOMPARE(window_->lblSignedIn->text(), QStringLiteral("Signed in as dora@lobby.test/tessary"));
+        QTRY_COMPARE_WITH_TIMEOUT(window_->lblStatus->text(), QStringLiteral("In the lobby tessary@rooms.lobby.test."),
+                                  WaitMs);
         // Not remembered: the password is gone from the window and from the settings.
         QVERIFY(window_->tbPassword->text().isEmpty());
+        // The account's rating, kept under the name typed at the prompt in
+        // another spelling (the one with the most games), is in the lobby.
         QTRY_VERIFY_WITH_TIMEOUT(
-            !window_->lstPlayers->findItems(QStringLiteral("dora - free"), Qt::MatchExactly).isEmpty(), WaitMs);
+            !window_->lstPlayers->findItems(QStringLiteral("dora - free - 1187"), Qt::MatchExactly).isEmpty(), WaitMs);
+        QCOMPARE(Settings().value(QStringLiteral("Online/RatedAs")).toMap().value(QStringLiteral("dora@lobby.test")),
+                 QVariant(QStringLiteral("Dora")));
     }
 
     void hostAWholeGameAgainstTheBot()
@@ -161,13 +271,16 @@ private slots:
         window_->lstPlayers->setCurrentItem(window_->lstPlayers->findItems(QStringLiteral("bob - free - 1000"), Qt::MatchExactly)[0]);
         QCOMPARE(window_->tbInvite->text(), QStringLiteral("bob@lobby.test/bot"));
         window_->cboSize->setCurrentIndex(0);
+        const qint64 before = RecordsSize(side_);
         window_->cmdInvite->click();
-        QTRY_COMPARE_WITH_TIMEOUT(side_.Status(), QStringLiteral("bob is ready to start a game."), WaitMs);
+        // Accepted: the game of the invitation begins by itself, the
+        // inviter to move, on a clear board of the invited size.
+        QTRY_COMPARE_WITH_TIMEOUT(side_.Status(), QStringLiteral("dora's Turn"), WaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(side_.FieldEnabled(), WaitMs);
+        QCOMPARE(side_.State().GridSize, 6);
+        QVERIFY(BoardClear(side_));
         QCOMPARE(side_.Name(0), QStringLiteral("dora"));
         QCOMPARE(side_.Name(1), QStringLiteral("bob"));
-        QVERIFY(side_.NewEnabled());
-        const qint64 before = RecordsSize(side_);
-        side_.Main().mnuGameNew->trigger();
         QVERIFY(PlayUntilOver(side_));
         // The host records the game as over TCP: one new 68-byte record.
         QTRY_COMPARE_WITH_TIMEOUT(RecordsSize(side_), before + 68, WaitMs);
@@ -187,7 +300,16 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window_->lblInvitation->text(),
                                   QStringLiteral("bob invites you to a game on 8 x 8 dots"), WaitMs);
         QVERIFY(window_->cmdAccept->isVisible());
+        // The last game's full board is on show until then.
+        QVERIFY(!BoardClear(side_));
         window_->cmdAccept->click();
+        // At once, before the host's first text: the invitation's board,
+        // clear, under the two names.
+        QCOMPARE(side_.State().GridSize, 8);
+        QVERIFY(BoardClear(side_));
+        QCOMPARE(side_.Name(0), QStringLiteral("bob"));
+        QCOMPARE(side_.Name(1), QStringLiteral("dora"));
+        QTRY_COMPARE_WITH_TIMEOUT(side_.Status(), QStringLiteral("bob's Turn"), WaitMs);
         QVERIFY(PlayUntilOver(side_));
         QCOMPARE(side_.State().GridSize, 8);
         QTRY_COMPARE_WITH_TIMEOUT(side_.Status(), QStringLiteral("Disconnected."), WaitMs);
@@ -195,6 +317,50 @@ private slots:
         QCOMPARE(RecordsSize(side_), before);
         QVERIFY(Ended(*bot, WaitMs));
         QCOMPARE(bot->exitCode(), 0);
+    }
+
+    // The Game Over box opens inside the handler of the peer's text and
+    // stays open 10 s: longer than the server waits for an answer (it
+    // drops a client silent for 4 s) and than our own ping waits (8 s).
+    // The session lives; the host's texts sent meanwhile wait until the
+    // box is closed and then run in order, and a second game follows.
+    void resultBoxHeldOpenKeepsTheSession()
+    {
+        side_.Sys.Boxes.clear();
+        std::unique_ptr<QProcess> bot = StartBot({QStringLiteral("--invite"), QStringLiteral("dora@lobby.test"),
+                                                  QStringLiteral("--size"), QStringLiteral("6"), QStringLiteral("--games"),
+                                                  QStringLiteral("2")},
+                                                 "app-bot-held.log");
+        QTRY_VERIFY_WITH_TIMEOUT(window_->cmdAccept->isVisible(), WaitMs);
+        int held = 0, arrivalsAtOpen = 0, arrivalsAtClose = 0;
+        QString statusWhileHeld;
+        side_.Sys.DuringBox = [&](const QString&) {
+            if (held++ > 0)
+                return;
+            arrivalsAtOpen = side_.Net().Arrivals();
+            QTest::qWait(10000);
+            statusWhileHeld = side_.Status();
+            arrivalsAtClose = side_.Net().Arrivals();
+        };
+        window_->cmdAccept->click();
+        QVERIFY(PlayUntilOver(side_));
+        QCOMPARE(held, 1);
+        // Nothing reached the game while the box was open, though the host
+        // sent its RECORD then.
+        QCOMPARE(statusWhileHeld, QStringLiteral("Game Over"));
+        QCOMPARE(arrivalsAtClose, arrivalsAtOpen);
+        QVERIFY(window_->lblStatus->text().startsWith(QStringLiteral("Playing with")));
+        QVERIFY(side_.A->Online->Client.IsSignedIn());
+        // Then it did, in order, and the host started the second game.
+        QTRY_VERIFY_WITH_TIMEOUT(side_.Net().Arrivals() > arrivalsAtClose, WaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(BoardClear(side_) && side_.Status() == QLatin1String("bob's Turn"), WaitMs);
+        side_.Sys.Boxes.clear();
+        QVERIFY(PlayUntilOver(side_));
+        QTRY_COMPARE_WITH_TIMEOUT(side_.Status(), QStringLiteral("Disconnected."), WaitMs);
+        QVERIFY(Ended(*bot, WaitMs));
+        QCOMPARE(bot->exitCode(), 0);
+        QVERIFY(side_.A->Online->Client.IsSignedIn());
+        side_.Sys.DuringBox = nullptr;
     }
 
     void chatIsPlainText()
@@ -264,10 +430,8 @@ private slots:
                                  WaitMs);
         window_->tbInvite->setText(QStringLiteral("bob@lobby.test"));
         window_->cboSize->setCurrentIndex(3);
-        window_->cmdInvite->click();
-        QTRY_COMPARE_WITH_TIMEOUT(side_.Status(), QStringLiteral("bob is ready to start a game."), WaitMs);
         const qint64 before = RecordsSize(side_);
-        side_.Main().mnuGameNew->trigger();
+        window_->cmdInvite->click();
         for (int i = 0; i < 10; ++i) {
             QTRY_VERIFY_WITH_TIMEOUT(side_.FieldEnabled(), WaitMs);
             const std::optional<LineRef> line = FirstFreeLine(side_.State());

@@ -12,6 +12,17 @@ void TestPlatform::MessageBox(QWidget*, const QString& text, const QString& titl
         WhileBoxOpen(Boxes.back());
 }
 
+std::optional<QString> TestPlatform::ChooseFile(QWidget*, const QString& title, const QString&)
+{
+    FileChooserTitles << title;
+    Events << QStringLiteral("choose-file");
+    if (FileAnswers.empty())
+        return std::nullopt;
+    const std::optional<QString> answer = FileAnswers.front();
+    FileAnswers.pop_front();
+    return answer;
+}
+
 std::optional<QString> TestPlatform::PromptName(QWidget*, int playerIndex)
 {
     ++PromptsShown;

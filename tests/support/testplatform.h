@@ -27,6 +27,7 @@ public:
 
     void MessageBox(QWidget* owner, const QString& text, const QString& title, BoxIcon icon) override;
     std::optional<QString> PromptName(QWidget* owner, int playerIndex) override;
+    std::optional<QString> ChooseFile(QWidget* owner, const QString& title, const QString& filter) override;
     void PlaySoundCue(const QString& fileName) override;
     void Sleep(int milliseconds) override;
     double Random() override;
@@ -41,6 +42,10 @@ public:
     // Scripted prompt answers, in order: a text as if typed and OK pressed
     // (empty text gives the default name), or nothing for the close box.
     std::deque<std::optional<QString>> PromptAnswers;
+    // Scripted file choices, in order (nothing: the chooser was cancelled);
+    // the titles the chooser was shown with.
+    std::deque<std::optional<QString>> FileAnswers;
+    QStringList FileChooserTitles;
     // Fixed values for Random(), used before the seeded generator.
     std::deque<double> RandomValues;
 

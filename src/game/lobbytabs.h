@@ -2,7 +2,7 @@
 // progress and watching them (the host's side too: this side's hosted game
 // goes to its watchers line by line), and friends from the account's
 // roster. Kept beside the Play Online window's own procedures (online.cpp)
-// and connected from there.
+// and connected from there; entering the room is net/onlinelobby.h's.
 #pragma once
 
 #include <memory>
@@ -23,9 +23,9 @@ namespace tessary {
 struct App;
 class OnlineChannel;
 
-struct OnlineLobby {
-    OnlineLobby(XmppClient& client, OnlineChannel& channel);
-    ~OnlineLobby();
+struct LobbyTabs {
+    LobbyTabs(XmppClient& client, OnlineChannel& channel);
+    ~LobbyTabs();
     LobbyModel Model;
     WatchHost Host;
     WatchClient Watcher;
@@ -33,7 +33,6 @@ struct OnlineLobby {
     QMap<QString, RosterContact> Contacts;  // by bare address, lower case
     QHash<QString, QString> InTessary;      // bare address (lower case): its full address in Tessary now
     QStringList Requests;                   // contact requests waiting for an answer, oldest first
-    bool RoomJoined = false;
     bool BoardBegun = false;  // the hosted game's first line went to the watchers
 };
 

@@ -1,4 +1,4 @@
-#include "game/onlinelobby.h"
+#include "game/lobbytabs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,9 +22,9 @@ namespace {
 constexpr int MaxContactRequests = 50;
 const QString AllowWatchersKey = QStringLiteral("Online/AllowWatchers");
 
-OnlineLobby& LobbyOf(App& app)
+LobbyTabs& LobbyOf(App& app)
 {
-    return *app.Online->Lobby;
+    return *app.Online->Tabs;
 }
 
 QString BareLower(const QString& address)
@@ -70,7 +70,7 @@ void UpdateLobbyButtons(App& app)
 
 void RefreshLobbyLists(App& app)
 {
-    OnlineLobby& lobby = LobbyOf(app);
+    LobbyTabs& lobby = LobbyOf(app);
     frmOnline& w = *app.Online->Window;
     const QString own = app.Online->Nick;
     QList<QPair<QString, QString>> rows;
@@ -93,7 +93,7 @@ void RefreshLobbyLists(App& app)
 
 void RefreshFriends(App& app)
 {
-    OnlineLobby& lobby = LobbyOf(app);
+    LobbyTabs& lobby = LobbyOf(app);
     QList<QPair<QString, QString>> rows;
     for (auto it = lobby.Contacts.begin(); it != lobby.Contacts.end(); ++it) {
         const RosterContact& c = it.value();
@@ -115,7 +115,7 @@ void RefreshFriends(App& app)
 
 void ShowNextRequest(App& app)
 {
-    OnlineLobby& lobby = LobbyOf(app);
+    LobbyTabs& lobby = LobbyOf(app);
     frmOnline& w = *app.Online->Window;
     const bool any = !lobby.Requests.isEmpty();
     w.lblFriendRequest->setText(any ? QStringLiteral("%1 asks to be your friend.").arg(lobby.Requests.front())
@@ -127,7 +127,7 @@ void ShowNextRequest(App& app)
 void OnPresence(App& app, const XmppPresence& p)
 {
     OnlinePlay& online = *app.Online;
-    OnlineLobby& lobby = LobbyOf(app);
+    LobbyTabs& lobby = LobbyOf(app);
     const QString prefix = online.Room + u'/';
     if (!online.Room.isEmpty() && p.From.startsWith(prefix)) {
         LobbyPlayer player;
@@ -213,7 +213,7 @@ void TakeChallenge(App& app)
 void Watch(App& app)
 {
     OnlinePlay& online = *app.Online;
-    OnlineLobby& lobby = LobbyOf(app);
+    LobbyTabs& lobby = LobbyOf(app);
     const QString nick = Selected(online.Window->lstGames);
     const LobbyPlayer* host = lobby.Model.Find(nick.toStdString());
     if (!host || !host->Game) {
@@ -253,7 +253,7 @@ void AddFriend(App& app)
 void InviteFriend(App& app)
 {
     OnlinePlay& online = *app.Online;
-    OnlineLobby& lobby = LobbyOf(app);
+    LobbyTabs& lobby = LobbyOf(app);
     const QString bare = Selected(online.Window->lstFriends);
     if (bare.isEmpty())
         return;
@@ -274,7 +274,7 @@ void RemoveFriend(App& app)
 
 void AnswerRequest(App& app, bool accept)
 {
-    OnlineLobby& lobby = LobbyOf(app);
+    LobbyTabs& lobby = LobbyOf(app);
     if (lobby.Requests.isEmpty())
         return;
     const QString bare = lobby.Requests.takeFirst();
@@ -286,43 +286,38 @@ void AnswerRequest(App& app, bool accept)
 
 void ForgetSession(App& app)
 {
-    OnlineLobby& lobby = LobbyOf(app);
+    LobbyTabs& lobby = LobbyOf(app);
     lobby.Model.Clear();
     lobby.Contacts.clear();
     lobby.InTessary.clear();
     lobby.Requests.clear();
-    lobby.RoomJoined = false;
     RefreshLobbyLists(app);
     RefreshFriends(app);
     ShowNextRequest(app);
 }
 }  // namespace
 
-OnlineLobby::OnlineLobby(XmppClient& client, OnlineChannel& channel)
+LobbyTabs::LobbyTabs(XmppClient& client, OnlineChannel& channel)
     : Host(client, channel)
     , Watcher(client)
 {
 }
 
-OnlineLobby::~OnlineLobby() = default;
+LobbyTabs::~LobbyTabs() = default;
 
 void AnnounceInLobby(App& app, bool playing)
 {
     OnlinePlay& online = *app.Online;
     if (!online.Client.IsSignedIn())
         return;
-    OnlineLobby& lobby = LobbyOf(app);
+    LobbyTabs& lobby = LobbyOf(app);
     PlayerAnnouncement a;
     a.State = playing ? QStringLiteral("playing") : QStringLiteral("free");
     a.Rating = online.AnnouncedRating;
     online.Client.SendPlayerPresence(QString(), a);
-    if (online.Room.isEmpty())
+    // OnlineLobby enters the room; this only updates our presence there.
+    if (online.Room.isEmpty() || !online.Lobby.IsInside())
         return;
-    if (!lobby.RoomJoined) {
-        // The first presence enters the room; what follows only updates it.
-        online.Client.JoinRoom(online.Room, online.Nick, a.State, a.Rating);
-        lobby.RoomJoined = true;
-    }
     a.Challenge = online.Channel.PostedChallenge();
     a.Game = lobby.Host.Info();
     online.Client.SendPlayerPresence(online.Room + u'/' + online.Nick, a);
@@ -330,10 +325,10 @@ void AnnounceInLobby(App& app, bool playing)
 
 void OnlineLineDrawn(App& app, const LineRef& line, int drawer)
 {
-    if (!app.Online || !app.Online->Lobby || app.State.PlayMode != Internet)
+    if (!app.Online || !app.Online->Tabs || app.State.PlayMode != Internet)
         return;
     OnlinePlay& online = *app.Online;
-    OnlineLobby& lobby = *online.Lobby;
+    LobbyTabs& lobby = *online.Tabs;
     if (online.Channel.CurrentPhase() != OnlineChannel::Phase::Playing || !online.Channel.IsHost())
         return;
     if (!lobby.BoardBegun) {
@@ -347,15 +342,15 @@ void OnlineLineDrawn(App& app, const LineRef& line, int drawer)
 
 void OnlineBoardStarted(App& app)
 {
-    if (app.Online && app.Online->Lobby)
-        app.Online->Lobby->BoardBegun = false;
+    if (app.Online && app.Online->Tabs)
+        app.Online->Tabs->BoardBegun = false;
 }
 
 void StopWatching(App& app)
 {
-    if (!app.Online || !app.Online->Lobby)
+    if (!app.Online || !app.Online->Tabs)
         return;
-    OnlineLobby& lobby = *app.Online->Lobby;
+    LobbyTabs& lobby = *app.Online->Tabs;
     if (lobby.Watcher.IsWatching()) {
         lobby.Watcher.Stop();
         if (lobby.WatchWindow)
@@ -366,9 +361,9 @@ void StopWatching(App& app)
 void ConnectOnlineLobby(App& app, frmOnline& w)
 {
     OnlinePlay& online = *app.Online;
-    if (!online.Lobby)
-        online.Lobby = std::make_unique<OnlineLobby>(online.Client, online.Channel);
-    OnlineLobby& lobby = *online.Lobby;
+    if (!online.Tabs)
+        online.Tabs = std::make_unique<LobbyTabs>(online.Client, online.Channel);
+    LobbyTabs& lobby = *online.Tabs;
     // Challenges are taken and games watched by the lobby's occupants.
     const auto occupant = [&app](const QString& from) {
         return LobbyOf(app).Model.ByAddress(from.toStdString()) != nullptr;
@@ -397,8 +392,8 @@ void ConnectOnlineLobby(App& app, frmOnline& w)
     for (QListWidget* list : {w.lstChallenges, w.lstGames, w.lstFriends})
         QObject::connect(list, &QListWidget::currentItemChanged, &w, [&app] { UpdateLobbyButtons(app); });
 
-    // Connected before the window's own handlers, so that the room is
-    // entered afresh at each sign-in.
+    // Connected before the window's own handlers: the lists start afresh at
+    // each sign-in.
     QObject::connect(&online.Client, &XmppClient::SignedIn, &w, [&app] {
         ForgetSession(app);
         app.Online->Client.RequestRoster();
@@ -424,7 +419,7 @@ void ConnectOnlineLobby(App& app, frmOnline& w)
         RefreshFriends(app);
     });
     QObject::connect(&online.Client, &XmppClient::ContactRequested, &w, [&app](const QString& bare) {
-        OnlineLobby& l = LobbyOf(app);
+        LobbyTabs& l = LobbyOf(app);
         if (app.Online->Channel.IsBlocked(bare) || l.Requests.contains(bare, Qt::CaseInsensitive)
             || l.Requests.size() >= MaxContactRequests)
             return;
@@ -442,7 +437,7 @@ void ConnectOnlineLobby(App& app, frmOnline& w)
         AnnounceInLobby(app, app.Online->Channel.CurrentPhase() == OnlineChannel::Phase::Playing);
     });
     QObject::connect(&lobby.Watcher, &WatchClient::BoardChanged, &w, [&app] {
-        OnlineLobby& l = LobbyOf(app);
+        LobbyTabs& l = LobbyOf(app);
         if (!l.WatchWindow)
             return;
         l.WatchWindow->ShowGame(l.Watcher.Game());
@@ -450,7 +445,7 @@ void ConnectOnlineLobby(App& app, frmOnline& w)
                                                                   : QStringLiteral("Watching."));
     });
     QObject::connect(&lobby.Watcher, &WatchClient::WatchEnded, &w, [&app](const QString& reason) {
-        OnlineLobby& l = LobbyOf(app);
+        LobbyTabs& l = LobbyOf(app);
         if (l.WatchWindow)
             l.WatchWindow->lblStatus->setText(l.Watcher.Game().Full() ? QStringLiteral("The game is over.") : reason);
     });
