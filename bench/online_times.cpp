@@ -1,10 +1,10 @@
-// Online play through a real Prosody (bench/online_times.sh starts one in
+// Online play through a real XMPP server (bench/online_times.sh starts one in
 // network namespaces, the player behind a masquerading router): the time
 // from Sign In to the lobby's list being shown, and the round trip of a
 // MOVE text from one player through the server to the other and back, as
 // the game sends it. Prints the median and 99th percentile.
 //
-//   online_times ADDRESS1 PASS1 ADDRESS2 PASS2 HOST CA_FILE ROOM [ROUNDS]
+//   online_times ADDRESS1 PASS1 ADDRESS2 PASS2 HOST[,HOST2] CA_FILE ROOM [ROUNDS]
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -58,11 +58,14 @@ int main(int argc, char** argv)
         return 1;
     }
     const int rounds = a.size() > 8 ? a[8].toInt() : 300;
+    // HOST, or HOST1,HOST2: the second player through another server (a
+    // cluster's other node).
+    const QStringList hosts = a[5].split(u',');
     const auto settings = [&](const QString& address, const QString& pass) {
         XmppSettings s;
         s.Address = address;
         s.Password = Password(pass);
-        s.Host = a[5];
+        s.Host = address == a[3] ? hosts.back() : hosts.front();
         s.CaFile = a[6];
         return s;
     };
@@ -132,6 +135,6 @@ int main(int argc, char** argv)
             trip.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
     Print("sign-in to the lobby's list", signIn);
-    Print("MOVE round trip through Prosody", trip);
+    Print("MOVE round trip through the server", trip);
     return 0;
 }

@@ -20,6 +20,9 @@ PACKAGES=(
   # the online tests: XMPP servers in network namespaces, certificates made
   # by the test, and name lookups for federation from a hosts file
   prosody lua-unbound openssl
+  # the same tests and the load benchmark on ejabberd, and its cluster
+  # (util-linux's setpriv runs each node as the package's user)
+  ejabberd util-linux
   # the online tests' name server: SRV records for the servers
   dnsmasq-base
   # fonts so text renders on a bare machine
@@ -52,4 +55,22 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
+# ejabberd's package starts a system-wide server when it is installed; the
+# tests run nodes of their own in network namespaces, and a system node
+# would hold ports and an Erlang name for nothing. So nothing is started
+# during the install (policy-rc.d 101: "not allowed", which the package
+# takes calmly) and the service is disabled afterwards.
+policy=/usr/sbin/policy-rc.d
+made_policy=""
+if [[ " ${missing[*]} " == *" ejabberd "* ]] && [ ! -e "$policy" ]; then
+  printf '#!/bin/sh\n# Left by install-deps.sh while it installs; removed when it ends.\nexit 101\n' | $SUDO tee "$policy" >/dev/null
+  $SUDO chmod 755 "$policy"
+  made_policy=1
+  trap '$SUDO rm -f "$policy"' EXIT
+fi
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [[ " ${missing[*]} " == *" ejabberd "* ]]; then
+  if command -v systemctl >/dev/null; then $SUDO systemctl disable --now ejabberd >/dev/null 2>&1 || true; fi
+  $SUDO update-rc.d ejabberd disable >/dev/null 2>&1 || true
+fi
+if [ -n "$made_policy" ]; then $SUDO rm -f "$policy"; trap - EXIT; fi

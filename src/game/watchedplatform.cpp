@@ -25,4 +25,10 @@ std::optional<QString> WatchedPlatform::PromptName(QWidget* owner, int playerInd
     return inner_.PromptName(owner, playerIndex);
 }
 
+std::optional<QString> WatchedPlatform::ChooseFile(QWidget* owner, const QString& title, const QString& filter)
+{
+    const OpenScope scope(*this);
+    return inner_.ChooseFile(owner, title, filter);
+}
+
 }  // namespace tessary

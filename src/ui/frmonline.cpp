@@ -70,7 +70,11 @@ frmOnline::frmOnline(App& app)
     cmdChooseCaFile = new QPushButton(QStringLiteral("Bro&wse..."), fraAdvanced);
     caRow->addWidget(tbCaFile, 1);
     caRow->addWidget(cmdChooseCaFile);
-    advanced->addRow(QStringLiteral("Extra trusted &certificates:"), caRow);
+    // A row of a layout gets no buddy by itself: without one the label would
+    // show its "&" instead of underlining the access key.
+    auto* caLabel = new QLabel(QStringLiteral("Extra trusted &certificates:"), fraAdvanced);
+    caLabel->setBuddy(tbCaFile);
+    advanced->addRow(caLabel, caRow);
     form->addRow(fraAdvanced);
     connect(cmdAdvanced, &QToolButton::toggled, this, &frmOnline::ShowAdvanced);
     ShowAdvanced(false);

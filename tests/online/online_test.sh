@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Online play through real XMPP servers in network namespaces: Debian's
-# Prosody on a public address with certificates from a test authority made
+# Prosody or ejabberd (TESSARY_ONLINE_SERVER; the federated one
+# TESSARY_ONLINE_SERVER2) on a public address with certificates from a test authority made
 # here, players behind masquerading routers with no inbound mapping. Each
 # case runs tessary-bot processes and reads what they log.
 #
@@ -13,11 +14,11 @@ HOSTILE=${4:-}
 HERE="$(cd "$(dirname "$0")" && pwd)"
 
 if [ "$(id -u)" -ne 0 ]; then
-    echo "SKIPPED: the online tests make network namespaces and run Prosody in them, which needs root."
+    echo "SKIPPED: the online tests make network namespaces and run XMPP servers in them, which needs root."
     if [ -n "${TESSARY_REQUIRE_ROUTER_TESTS:-}" ]; then exit 1; fi
     exit 77
 fi
-for tool in prosody prosodyctl openssl nft ip dnsmasq; do
+for tool in prosody prosodyctl ejabberdctl erl setpriv openssl nft ip dnsmasq; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIPPED: $tool is not installed (scripts/install-deps.sh installs it)."
         if [ -n "${TESSARY_REQUIRE_ROUTER_TESTS:-}" ]; then exit 1; fi
@@ -200,7 +201,7 @@ case_federation() {
         && grep -q "game 1 over" "$DIR/fed-alice.log" && grep -q "game 1 over" "$DIR/fed-carol.log"; then
         pass "a whole game between lobby.test and other.test: $(grep 'game 1 over' "$DIR/fed-carol.log" | sed 's/.*over: //')"
     else
-        fail "federation"; cat "$DIR/fed-alice.log" "$DIR/fed-carol.log"; tail -20 "$DIR/srv/prosody.log" "$DIR/srv2/prosody.log"
+        fail "federation"; cat "$DIR/fed-alice.log" "$DIR/fed-carol.log"; tail -n 20 "$DIR"/srv*/prosody.log "$DIR"/srv*/logs/ejabberd.log 2>/dev/null
     fi
     stop "$a"; stop "$c"
 }
@@ -324,7 +325,7 @@ case_app() {
     [ -n "$APP_TEST" ] || return 0
     kill -KILL "$(server_pid srv)" 2>/dev/null || true
     sleep 0.2
-    start_server srv srv 203.0.113.10 "$DIR/srv/impatient.cfg.lua"
+    start_server srv srv 203.0.113.10 impatient
     if QT_QPA_PLATFORM=offscreen TESSARY_ONLINE_DIR="$DIR" TESSARY_ONLINE_PREFIX="$PREFIX" TESSARY_ONLINE_BOT="$BOT" \
         ip netns exec "$PREFIX-h1" "$APP_TEST" > "$DIR/app.log" 2>&1; then
         pass "the game's window online: $(grep -c '^PASS' "$DIR/app.log") checks passed (registration refused and allowed, host, join, a result box held open 10 s and a second game, chat, timeout, cancel, blocking, server killed)"

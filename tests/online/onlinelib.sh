@@ -1,7 +1,7 @@
 # The online tests' Internet, sourced by tests/online/online_test.sh and
 # bench/online_times.sh: namespaces (onlinenet.sh), a test certificate
-# authority and one nobody trusts, two Prosody servers (lobby.test and
-# other.test) and their accounts. Sets PREFIX and DIR; the caller's EXIT
+# authority and one nobody trusts, two servers (lobby.test and other.test,
+# each Prosody or ejabberd) and their accounts. Sets PREFIX and DIR; the caller's EXIT
 # trap runs cleanup.
 ONLINE_HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 PREFIX=tso$$
@@ -56,92 +56,29 @@ export SSL_CERT_FILE="$DIR/certs/testca.crt"
 export SSL_CERT_DIR="$DIR/certs/none"
 printf '203.0.113.10 lobby.test rooms.lobby.test\n203.0.113.20 other.test rooms.other.test\n' > hosts
 
-# --- the servers
-server_config() { # NAME DOMAIN ADDRESS CERT EXTRA_HOSTS
-    local name=$1 domain=$2 address=$3 certname=$4
-    mkdir -p "$name/data"
-    cat > "$name/prosody.cfg.lua" <<CFG
--- Started as root by the test, inside its own network namespace.
-run_as_root = true
-daemonize = false
-pidfile = "$DIR/$name/prosody.pid"
-data_path = "$DIR/$name/data"
-log = { info = "$DIR/$name/prosody.log" }
-interfaces = { "$address" }
-s2s_interfaces = { "$address" }
-modules_enabled = { "roster", "saslauth", "tls", "disco", "ping", "register", "posix" }
--- Messages for absent players would bring stale game texts at their next
--- sign-in.
-modules_disabled = { "offline" }
-c2s_require_encryption = true
-s2s_require_encryption = true
-s2s_secure_auth = true
-authentication = "internal_hashed"
-disable_sasl_mechanisms = { "PLAIN", "DIGEST-MD5" }
-allow_registration = false
-ssl = { cafile = "$DIR/certs/testca.crt" }
-unbound = { hoststxt = "$DIR/hosts" }
-VirtualHost "$domain"
-    ssl = { certificate = "$DIR/certs/$certname.crt", key = "$DIR/certs/$certname.key" }
-Component "rooms.$domain" "muc"
-    ssl = { certificate = "$DIR/certs/$certname.crt", key = "$DIR/certs/$certname.key" }
-    muc_room_default_public_jids = true
-    muc_room_default_persistent = true
-    -- Listed in the service's discovery, as the shipped configuration does.
-    muc_room_default_public = true
-    -- The first to enter creates the room, ready at once (not locked).
-    muc_room_locking = false
-CFG
-    # HOST:CERT, or HOST:CERT:register for a host that lets anyone register.
-    for extra in "${@:5}"; do
-        local host c register=false
-        IFS=: read -r host c register <<< "$extra"
-        [ "$register" = register ] && register=true || register=false
-        cat >> "$name/prosody.cfg.lua" <<CFG
-VirtualHost "$host"
-    ssl = { certificate = "$DIR/certs/$c.crt", key = "$DIR/certs/$c.key" }
-    allow_registration = $register
-    min_seconds_between_registrations = 0
-    -- A server that asks for more than a name and a password.
-    additional_registration_fields = { "email+" }
-    registration_instructions = "Choose a name and a password, and give an e-mail address."
-CFG
-    done
+# --- the servers: srv holds the lobby, srv2 is the federated one. Each is
+# Prosody or ejabberd (TESSARY_ONLINE_SERVER for srv, TESSARY_ONLINE_SERVER2
+# for srv2), behind the interface of server_prosody.sh and server_ejabberd.sh:
+# KIND_config, KIND_start, KIND_register, KIND_pid.
+source "$ONLINE_HERE/server_prosody.sh"
+source "$ONLINE_HERE/server_ejabberd.sh"
+server_kind() { if [ "$1" = srv ]; then echo "${TESSARY_ONLINE_SERVER:-prosody}"; else echo "${TESSARY_ONLINE_SERVER2:-prosody}"; fi; }
+server_config() { "$(server_kind "$1")_config" "$@"; }  # NAME DOMAIN ADDRESS CERT [HOST:CERT[:register]]...
+start_server() { "$(server_kind "$1")_start" "$@"; }    # NAME NS ADDRESS [impatient]
+server_pid() { "$(server_kind "$1")_pid" "$@"; }
+register() { # SERVER USER DOMAIN
+    "$(server_kind "$1")_register" "$1" "$2" "$3" "pw-$2"
+    printf 'pw-%s\n' "$2" > "$DIR/$2.pass"
+    chmod 600 "$DIR/$2.pass"
 }
 server_config srv lobby.test 203.0.113.10 lobby badca.test:rogue misnamed.test:misnamed open.test:open:register
 server_config srv2 other.test 203.0.113.20 other
 
-start_server() { # NAME NS ADDRESS [CONFIG]
-    ip netns exec "$PREFIX-$2" prosody --config "${4:-$DIR/$1/prosody.cfg.lua}" > "$DIR/$1/stdout.log" 2>&1 &
-    echo $! > "$DIR/$1/pid"
-    disown
-    for _ in $(seq 100); do
-        if ip netns exec "$PREFIX-$2" ss -ltn 2>/dev/null | grep -q "$3:5222 "; then return 0; fi
-        sleep 0.05
-    done
-    echo "the server $1 did not start"; cat "$DIR/$1/prosody.log" "$DIR/$1/stdout.log"
-    return 1
-}
-server_pid() { cat "$DIR/$1/pid"; }
-
-register() { # SERVER USER DOMAIN
-    prosodyctl --config "$DIR/$1/prosody.cfg.lua" register "$2" "$3" "pw-$2" >/dev/null 2>&1
-    printf 'pw-%s\n' "$2" > "$DIR/$2.pass"
-    chmod 600 "$DIR/$2.pass"
-}
 for u in alice bob dora mallory erin frank; do register srv $u lobby.test; done
 register srv eve badca.test
 register srv ned misnamed.test
 register srv2 carol other.test
 printf 'not-the-password\n' > "$DIR/wrong.pass"
-
-# The same server, impatient: a client that sends nothing for 2 s is asked
-# for an acknowledgement (stream management) and dropped when 2 s more
-# pass without one, as a real server drops a client that stopped reading.
-{
-    printf 'network_settings = { read_timeout = 2 }\nsmacks_hibernation_time = 1\n'
-    sed 's/"register", "posix" }/"register", "posix", "smacks" }/' srv/prosody.cfg.lua
-} > srv/impatient.cfg.lua
 
 start_server srv srv 203.0.113.10
 start_server srv2 srv2 203.0.113.20

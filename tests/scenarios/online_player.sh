@@ -39,19 +39,27 @@ sc_wait_text "$ONLINE" '/label$' '^Signed in as alice@lobby.test' 15 > /dev/null
 sc_wait_text "$ONLINE" '/list_item$' '^bob' 15 > /dev/null
 sc_shot lobby
 
-# play_game N: invite bob, play every line we are given, then the result.
+# play_game N: game 1 by inviting bob, the next ones by New in the same
+# session; play every line we are given, then the result.
 play_game() {
     local n=$1 line moves=0 free
-    O=$(sc_wait_window "$ONLINE")
-    sc_raise "$O"
-    click_at "$(sc_extents "$ONLINE" '/list_item$' '^bob')"
-    click_at "$(sc_extents "$ONLINE" '/push_button$' '^Invite$')"
-    # An accepted invitation starts the game at once, the inviter first.
     local said
-    said=$(sc_wait_text '^Tessary$' '/status_bar/label$' "^(alice's Turn|bob is ready to start a game\\.)$" 20)
-    if [ "$said" != "alice's Turn" ]; then
-        sc_flaw "the accepted invitation did not start game $n: the status line says \"$said\""
-        # As the host would then: New.
+    if [ "$n" -eq 1 ]; then
+        O=$(sc_wait_window "$ONLINE")
+        sc_raise "$O"
+        click_at "$(sc_extents "$ONLINE" '/list_item$' '^bob')"
+        click_at "$(sc_extents "$ONLINE" '/push_button$' '^Invite$')"
+        # An accepted invitation starts the game at once, the inviter first.
+        said=$(sc_wait_text '^Tessary$' '/status_bar/label$' "^(alice's Turn|bob is ready to start a game\\.)$" 20)
+        if [ "$said" != "alice's Turn" ]; then
+            sc_flaw "the accepted invitation did not start game $n: the status line says \"$said\""
+            sc_key "$(sc_wait_window '^Tessary$')" ctrl+n
+            sc_wait_text '^Tessary$' '/status_bar/label$' "^alice's Turn$" 10 > /dev/null
+        fi
+    else
+        # The same session goes on: the host starts the next game with New.
+        said=$(sc_wait_text '^Tessary$' '/status_bar/label$' "^bob is ready to start a game\\.$" 20)
+        [ -n "$said" ] || sc_flaw "after game $((n - 1)) the status line does not say that bob is ready"
         sc_key "$(sc_wait_window '^Tessary$')" ctrl+n
         sc_wait_text '^Tessary$' '/status_bar/label$' "^alice's Turn$" 10 > /dev/null
     fi

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -51,6 +52,17 @@ private slots:
         QCOMPARE(w_->tbCaFile->text(), QStringLiteral("/etc/ssl/private-ca.pem"));
         w_->cmdAdvanced->click();
         QVERIFY(w_->fraAdvanced->isHidden());
+    }
+
+    // A label's access key must lead to its field: a label without a buddy
+    // would show the "&" itself.
+    void everyAccessKeyHasItsField()
+    {
+        for (const QLabel* label : w_->findChildren<QLabel*>()) {
+            const QString text = label->text();
+            if (text.contains(QRegularExpression(QStringLiteral("&[^&]"))) && label->textFormat() != Qt::RichText)
+                QVERIFY2(label->buddy() != nullptr, qPrintable(text));
+        }
     }
 
     // What was set under Advanced stays in sight the next time.
