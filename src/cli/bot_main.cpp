@@ -121,14 +121,19 @@ public:
         connect(&channel_, &OnlineChannel::PeerClosed, this, [this](const QString& reason) { OnPeerClosed(reason); });
         connect(&client_, &XmppClient::PresenceArrived, this, [this](const XmppPresence& p) { OnPresence(p); });
         connect(&client_, &XmppClient::ContactRequested, this, [this](const QString& from) {
-            if (options_.AcceptContacts) {
+            // One we asked ourselves asks back: a friendship we began.
+            const RosterContact known = contacts_.value(from.toLower());
+            const bool ours = known.Asked || known.Subscription == QLatin1String("to")
+                || known.Subscription == QLatin1String("both");
+            if (options_.AcceptContacts || ours) {
                 client_.AnswerContactRequest(from, true);
                 Log(QStringLiteral("contact request from %1: accepted").arg(from));
             } else {
                 Log(QStringLiteral("contact request from %1: not answered").arg(from));
             }
         });
-        connect(&client_, &XmppClient::RosterChanged, this, [](const RosterContact& c) {
+        connect(&client_, &XmppClient::RosterChanged, this, [this](const RosterContact& c) {
+            contacts_.insert(c.Address.toLower(), c);
             Log(QStringLiteral("contact %1: %2%3").arg(c.Address, c.Subscription,
                                                       c.Asked ? QStringLiteral(", asked") : QString()));
         });
@@ -435,6 +440,7 @@ private:
     LobbyModel lobbyModel_;
     QString roomChosen_;  // the lobby asked to let us in: its occupants' presences come from it
     QHash<QString, QString> onlineContacts_;  // bare address: the full one in Tessary
+    QHash<QString, RosterContact> contacts_;  // the roster, by bare address in lower case
     bool invitedOnline_ = false;
     bool watchStarted_ = false;
     bool watchedToEnd_ = false;

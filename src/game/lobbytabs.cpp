@@ -60,6 +60,8 @@ void UpdateLobbyButtons(App& app)
     frmOnline& w = *app.Online->Window;
     const OnlineChannel::Phase phase = app.Online->Channel.CurrentPhase();
     const bool idle = phase == OnlineChannel::Phase::Idle;
+    // A posted challenge or a take under way is one game asked for already.
+    w.cmdInvite->setEnabled(idle);
     w.cmdPostChallenge->setEnabled(idle);
     w.cmdWithdrawChallenge->setEnabled(phase == OnlineChannel::Phase::Posted);
     w.cmdTakeChallenge->setEnabled(idle && w.lstChallenges->currentItem());
@@ -423,6 +425,13 @@ void ConnectOnlineLobby(App& app, frmOnline& w)
         if (app.Online->Channel.IsBlocked(bare) || l.Requests.contains(bare, Qt::CaseInsensitive)
             || l.Requests.size() >= MaxContactRequests)
             return;
+        // One we asked ourselves asks back: a friendship we began needs no
+        // second question (where the server kept no pre-approval).
+        const RosterContact known = l.Contacts.value(bare.toLower());
+        if (known.Asked || known.Subscription == QLatin1String("to") || known.Subscription == QLatin1String("both")) {
+            app.Online->Client.AnswerContactRequest(bare, true);
+            return;
+        }
         l.Requests.append(bare);
         ShowNextRequest(app);
     });

@@ -115,6 +115,12 @@ bool PlayUntilOver(NetSide& side)
     return true;
 }
 
+QByteArray RecordsBytes(NetSide& side)
+{
+    QFile f(side.Dir.path() + QStringLiteral("/scores.rec"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 qint64 RecordsSize(NetSide& side)
 {
     return QFileInfo(side.Dir.path() + QStringLiteral("/scores.rec")).size();
@@ -459,14 +465,16 @@ private slots:
                                   QStringLiteral("dora (1187): 8 x 8, rated (yours)"), WaitMs);
         QVERIFY(window_->cmdWithdrawChallenge->isEnabled());
         QVERIFY(!window_->cmdInvite->isEnabled());
-        const qint64 before = RecordsSize(side_);
+        const QByteArray before = RecordsBytes(side_);
         std::unique_ptr<QProcess> bot = StartBot({QStringLiteral("--take"), QStringLiteral("dora")}, "app-bot-take.log");
         QTRY_COMPARE_WITH_TIMEOUT(side_.Status(), QStringLiteral("dora's Turn"), WaitMs);
         QCOMPARE(side_.State().GridSize, 8);
         QCOMPARE(side_.Name(1), QStringLiteral("bob"));
         QTRY_COMPARE_WITH_TIMEOUT(window_->lstChallenges->count(), 0, WaitMs);
         QVERIFY(PlayUntilOver(side_));
-        QTRY_COMPARE_WITH_TIMEOUT(RecordsSize(side_), before + 68, WaitMs);
+        // The host's Hall of Records counts one more game of dora and bob.
+        QTRY_VERIFY_WITH_TIMEOUT(RecordsBytes(side_) != before, WaitMs);
+        QCOMPARE(RecordsBytes(side_).size(), before.size());
         QVERIFY(Ended(*bot, WaitMs));
         QCOMPARE(bot->exitCode(), 0);
         QVERIFY(!LogLine("app-bot-take.log", QStringLiteral("took the challenge in ")).isEmpty());
