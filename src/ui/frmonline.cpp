@@ -203,7 +203,7 @@ void frmOnline::BuildLobbyTabs(QWidget* lobby)
     post->addStretch();
     post->addWidget(cmdTakeChallenge);
     cl->addLayout(post);
-    tabLobby->addTab(challenges, QStringLiteral("Challenges"));
+    tabLobby->addTab(challenges, QStringLiteral("Cha&llenges"));
 
     auto* games = new QWidget(tabLobby);
     auto* gl = new QVBoxLayout(games);
@@ -217,7 +217,7 @@ void frmOnline::BuildLobbyTabs(QWidget* lobby)
     watch->addStretch();
     watch->addWidget(cmdWatch);
     gl->addLayout(watch);
-    tabLobby->addTab(games, QStringLiteral("Games"));
+    tabLobby->addTab(games, QStringLiteral("&Games"));
 
     auto* friends = new QWidget(tabLobby);
     auto* fl = new QVBoxLayout(friends);
@@ -227,7 +227,7 @@ void frmOnline::BuildLobbyTabs(QWidget* lobby)
     tbFriend = new QLineEdit(friends);
     tbFriend->setPlaceholderText(QStringLiteral("name@server"));
     cmdAddFriend = new QPushButton(QStringLiteral("Add &Friend"), friends);
-    cmdInviteFriend = new QPushButton(QStringLiteral("Invite Frie&nd"), friends);
+    cmdInviteFriend = new QPushButton(QStringLiteral("In&vite Friend"), friends);
     cmdRemoveFriend = new QPushButton(QStringLiteral("Re&move"), friends);
     add->addWidget(tbFriend, 1);
     add->addWidget(cmdAddFriend);
@@ -245,7 +245,7 @@ void frmOnline::BuildLobbyTabs(QWidget* lobby)
     request->addWidget(cmdAcceptFriend);
     request->addWidget(cmdRefuseFriend);
     fl->addLayout(request);
-    tabLobby->addTab(friends, QStringLiteral("Friends"));
+    tabLobby->addTab(friends, QStringLiteral("Frie&nds"));
 }
 
 void frmOnline::ShowSignIn()
