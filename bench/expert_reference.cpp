@@ -77,7 +77,7 @@ struct SolveTally {
 // the set. `move`: the search that chooses the move instead (Choose with no
 // clock, the unlimited search the Expert runs first near the end), whose
 // line must keep the value too.
-int SolveAll(const std::vector<referee::ReferencePosition>& set, int maxFree, bool move)
+int SolveAll(const std::vector<referee::ReferencePosition>& set, int maxFree, bool move, bool prove)
 {
     std::map<int, SolveTally> byFree;
     SearchTable table(22);
@@ -91,7 +91,14 @@ int SolveAll(const std::vector<referee::ReferencePosition>& set, int maxFree, bo
         Searcher searcher(graph, PositionOf(graph, state), {}, 0, table);
         int value = 0;
         std::optional<int> lineValue = r.Best;
-        if (move) {
+        if (prove) {
+            // The result only (the set's positions carry no score): its
+            // sign must be the value's.
+            const int result = searcher.ProveResult();
+            value = r.Best;
+            if (result != (r.Best > 0) - (r.Best < 0))
+                value = r.Best + 1;
+        } else if (move) {
             const SearchOutcome out = searcher.Choose({});
             value = out.Value;
             lineValue = r.ValueOf(graph.Line(out.Line).Ref);
@@ -389,6 +396,7 @@ int FilterReach(const std::vector<referee::ReferencePosition>& set, int threads,
 struct Tally {
     int Positions = 0;
     int Kept = 0;
+    int ResultKept = 0;  // the line's value has the best value's sign: a win, draw or loss kept
     int Lost = 0;  // boxes lost in total where the move was not optimal
     double MaxMs = 0;
 };
@@ -402,6 +410,7 @@ int main(int argc, char** argv)
     int helpers = 0;
     bool solve = false;
     bool solveMove = false;
+    bool prove = false;
     bool loony = false;
     bool control = false;
     bool filter = false;
@@ -427,6 +436,8 @@ int main(int argc, char** argv)
             solve = true;
         else if (arg == "--solve-move")
             solveMove = true;
+        else if (arg == "--prove")
+            prove = true;
         else if (arg == "--loony")
             loony = true;
         else if (arg == "--control")
@@ -450,7 +461,7 @@ int main(int argc, char** argv)
         else if (arg == "--seed" && i + 1 < argc)
             seed = std::strtoul(argv[++i], nullptr, 10);
         else {
-            std::fprintf(stderr, "usage: %s [--budget MS] [--set FILE] [--seed S] [--helpers N] [--free N] [--[no-]nimstring-root] | --solve[-move] [--max-free N] | --depth D | --loony | --control | --filter [--threads N] [--ms M] [--undraw K [--keep]]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--budget MS] [--set FILE] [--seed S] [--helpers N] [--free N] [--[no-]nimstring-root] | --solve[-move] | --prove [--max-free N] | --depth D | --loony | --control | --filter [--threads N] [--ms M] [--undraw K [--keep]]\n", argv[0]);
             return 1;
         }
     }
@@ -461,8 +472,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no reference positions in %s\n", path.c_str());
         return 1;
     }
-    if (solve || solveMove)
-        return SolveAll(set, maxFree, solveMove);
+    if (solve || solveMove || prove)
+        return SolveAll(set, maxFree, solveMove, prove);
     if (loony)
         return LoonyJudgement(set);
     if (control)
@@ -493,6 +504,9 @@ int main(int argc, char** argv)
                          referee::LineName(line).c_str(), p.From.c_str());
             return 2;
         }
+        const auto sign = [](int x) { return (x > 0) - (x < 0); };
+        if (sign(*v) == sign(p.Best))
+            ++t.ResultKept;
         if (*v == p.Best)
             ++t.Kept;
         else
@@ -500,9 +514,9 @@ int main(int argc, char** argv)
     }
     for (const auto& [free, t] : byFree) {
         const int missed = t.Positions - t.Kept;
-        std::printf("%2d free lines: %3d positions, exact value kept in %5.1f%%, average loss %.2f boxes where not"
-                    " (%.2f over all); slowest move %.0f ms\n",
-                    free, t.Positions, 100.0 * t.Kept / t.Positions, missed ? static_cast<double>(t.Lost) / missed : 0.0,
+        std::printf("%2d free lines: %3d positions, exact value kept in %5.1f%%, the result in %5.1f%%, average loss"
+                    " %.2f boxes where not (%.2f over all); slowest move %.0f ms\n",
+                    free, t.Positions, 100.0 * t.Kept / t.Positions, 100.0 * t.ResultKept / t.Positions, missed ? static_cast<double>(t.Lost) / missed : 0.0,
                     static_cast<double>(t.Lost) / t.Positions, t.MaxMs);
     }
     return 0;

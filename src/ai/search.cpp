@@ -666,6 +666,26 @@ int Searcher::ChildWithoutClock(int line, int depth, int alpha, int beta, bool& 
     return v;
 }
 
+int Searcher::ProveResult()
+{
+    // The least net boxes that win, and the draw (only when the boxes left
+    // can split evenly with the lead).
+    const int win = 1 - lead_;
+    const int draw = -lead_;
+    const std::function<double()> now = std::exchange(now_, nullptr);
+    const bool clocked = std::exchange(clocked_, false);
+    bool exact = true;
+    int result = -1;
+    if (win <= p_.BoxesLeft && Node(Infinity, win - 1, win, exact, 0) >= win)
+        result = 1;
+    else if (((p_.BoxesLeft - draw) & 1) == 0 && std::abs(draw) <= p_.BoxesLeft
+             && Node(Infinity, draw - 1, draw, exact, 0) >= draw)
+        result = 0;
+    now_ = now;
+    clocked_ = clocked;
+    return result;
+}
+
 int Searcher::SolveExactly()
 {
     // Null windows converging on the value (MTD(f)) visit fewer nodes than

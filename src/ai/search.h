@@ -174,6 +174,17 @@ public:
     // finish exactly first. Null (the default): every line is searched.
     void SetRootNimstring(Nimstring* nimstring) { rootNimstring_ = nimstring; }
 
+    // The mover's boxes so far less the opponent's, for ProveResult (0 by
+    // default): who wins depends on it and on the net boxes still to come.
+    void SetLead(int lead) { lead_ = lead; }
+
+    // The result with best play for the player to move, given the lead:
+    // 1 a win (more than half the boxes), 0 a draw, -1 a loss, by null
+    // windows at those thresholds only. No time limit. (The Expert's move
+    // does not use it: played near the end it measured no better than the
+    // exact value's search; see docs/expert.md.)
+    int ProveResult();
+
 private:
     // A helper: searches `root` on `table` with the main search's
     // generation until `stop` is set.
@@ -250,6 +261,7 @@ private:
     const std::atomic<bool>* stop_ = nullptr;
     int helpers_ = 0;
     Nimstring* rootNimstring_ = nullptr;
+    int lead_ = 0;
     bool aborted_ = false;
     std::uint64_t nodes_ = 0;
 };

@@ -199,7 +199,7 @@ std::string EngineSession::GenMove()
         expertMemory_->Reserve(state_.GridSize);  // grows for a bigger board
         ExpertBudget budget;
         budget.NowMs = nowMs_;
-        budget.DeadlineMs = nowMs_ ? nowMs_() + thinkMs_ : 0;
+        budget.DeadlineMs = nowMs_ ? nowMs_() + expertMs_.value_or(thinkMs_) : 0;
         line = ChooseExpertLine(state_, budget, [this] { return Uniform(); }, *expertMemory_);
     } else if (level_ != ComputerLevel::Standard) {
         // The levels below the Expert count their work, not time: their
@@ -241,7 +241,10 @@ std::string EngineSession::Time(std::string_view value)
         return NotANumber;
     if (*ms < 1 || *ms > 600000)
         return "? the time must be 1 to 600000 ms";
+    // One setting for both, so that a benchmark can give two programs the
+    // same time a move (the levels below the Expert count work, not time).
     analyseMs_ = static_cast<double>(*ms);
+    expertMs_ = static_cast<double>(*ms);
     return "=";
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -22,7 +23,8 @@ class ExpertMemory;
 class EngineSession {
 public:
     // nowMs: a monotonic clock in milliseconds for the Expert's deadline;
-    // thinkMs: how long the Expert may think over one line; expertTableBits:
+    // thinkMs: how long the Expert may think over one line until "time"
+    // sets it; expertTableBits:
     // the most the Expert's table may grow to, as a power of two (the fuzz
     // target keeps it small, since it starts a session for every input).
     // expertHelpers: threads that search beside the Expert's own (the
@@ -77,6 +79,8 @@ private:
     std::mt19937_64 random_{0};
     double analyseMs_ = 1000;
     double levelTicksCap_ = 0;
+    // The Expert's time a move once "time" set it; thinkMs_ until then.
+    std::optional<double> expertMs_;
     std::function<GameFileResult(const std::string&)> loader_ = LoadGameFile;
     // The Expert's table for the whole session, made on its first genmove.
     std::unique_ptr<ExpertMemory> expertMemory_;

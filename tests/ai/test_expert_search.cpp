@@ -124,6 +124,42 @@ private slots:
         }
     }
 
+    // The win/loss proof at the majority of the boxes: with the boxes
+    // already taken put at several leads (around the one that turns the
+    // result, and beyond the boxes left), it is the sign of the brute-force
+    // value plus the lead.
+    void resultAtTheMajority_data()
+    {
+        QTest::addColumn<int>("dots");
+        QTest::addColumn<unsigned>("seed");
+        QTest::addColumn<int>("freeLines");
+        const struct {
+            int Dots;
+            unsigned Seed;
+            int Free;
+        } rows[] = {{3, 1, 12}, {4, 3, 20}, {5, 7, 20}, {5, 9, 24}, {6, 12, 20}, {6, 14, 24}, {7, 16, 22}};
+        for (const auto& row : rows)
+            QTest::addRow("%dx%d dots, seed %u, %d free", row.Dots, row.Dots, row.Seed, row.Free)
+                << row.Dots << row.Seed << row.Free;
+    }
+    void resultAtTheMajority()
+    {
+        QFETCH(int, dots);
+        QFETCH(unsigned, seed);
+        QFETCH(int, freeLines);
+        const GameState s = SampledPosition(dots, seed, freeLines);
+        const int truth = BruteForce(s).Value();
+        const BoxGraph graph(s.GridSize);
+        const Position root = PositionOf(graph, s);
+        const auto sign = [](int v) { return (v > 0) - (v < 0); };
+        for (const int lead : {-truth - 2, -truth - 1, -truth, -truth + 1, -truth + 2, -root.BoxesLeft - 1,
+                               root.BoxesLeft + 1}) {
+            Searcher prover(graph, root, {}, 0);
+            prover.SetLead(lead);
+            QVERIFY2(prover.ProveResult() == sign(truth + lead), qPrintable(QString("lead %1").arg(lead)));
+        }
+    }
+
     // Positions that a reflection or rotation maps onto themselves, where
     // the root tries one move of each symmetric pair: every choice is still
     // optimal.

@@ -190,6 +190,38 @@ private slots:
         QCOMPARE(got, replies);
     }
 
+    // "time" also gives the Expert its time a move (350 ms until it is set;
+    // a rejected value changes nothing). On a clock that moves one
+    // millisecond at every reading, the Expert's genmove on an empty board,
+    // where its search cannot finish, reads it up to its deadline and stops
+    // within a few readings after it.
+    void timeSetsTheExpertsMove_data()
+    {
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<int>("expectedMs");
+        QTest::newRow("not set") << QStringList{} << 350;
+        QTest::newRow("set") << QStringList{QStringLiteral("time 40")} << 40;
+        QTest::newRow("set twice") << QStringList{QStringLiteral("time 900"), QStringLiteral("time 120")} << 120;
+        QTest::newRow("rejected") << QStringList{QStringLiteral("time 0"), QStringLiteral("time x")} << 350;
+        QTest::newRow("rejected after set")
+            << QStringList{QStringLiteral("time 60"), QStringLiteral("time 600001")} << 60;
+    }
+    void timeSetsTheExpertsMove()
+    {
+        QFETCH(QStringList, settings);
+        QFETCH(int, expectedMs);
+        auto now = std::make_shared<double>(0);
+        EngineSession e([now] { return (*now)++; });
+        QCOMPARE(Reply(e, "level expert"), QStringLiteral("="));
+        QCOMPARE(Reply(e, "new 6"), QStringLiteral("="));
+        for (const QString& s : settings)
+            e.Handle(s.toStdString());
+        const double start = *now;
+        QVERIFY(ParseMove(Reply(e, "genmove")));
+        const double spent = *now - start;
+        QVERIFY2(spent >= expectedMs && spent <= expectedMs + 8, qPrintable(QString::number(spent)));
+    }
+
     // The analysis agrees with itself: each line's value is what the
     // position is worth after it, and the time runs out into an estimate.
     void analyseEstimatesWhenTimeRunsOut()

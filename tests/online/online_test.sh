@@ -321,13 +321,15 @@ case_no_watchers() {
 }
 
 # --- the game's own window: see test_online_app.cpp
+# (TESSARY_ONLINE_APP_ARGS, e.g. the names of some of its functions, picks
+# what of it runs, with ONLY=case_app when looking into one case.)
 case_app() {
     [ -n "$APP_TEST" ] || return 0
     kill -KILL "$(server_pid srv)" 2>/dev/null || true
     sleep 0.2
     start_server srv srv 203.0.113.10 impatient
     if QT_QPA_PLATFORM=offscreen TESSARY_ONLINE_DIR="$DIR" TESSARY_ONLINE_PREFIX="$PREFIX" TESSARY_ONLINE_BOT="$BOT" \
-        ip netns exec "$PREFIX-h1" "$APP_TEST" > "$DIR/app.log" 2>&1; then
+        ip netns exec "$PREFIX-h1" "$APP_TEST" ${TESSARY_ONLINE_APP_ARGS:-} > "$DIR/app.log" 2>&1; then
         pass "the game's window online: $(grep -c '^PASS' "$DIR/app.log") checks passed (registration refused and allowed, host, join, a result box held open 10 s and a second game, chat, timeout, cancel, blocking, a challenge posted and taken, a game watched, server killed)"
     else
         fail "the game's window online"; grep -v '^QDEBUG\|^PASS' "$DIR/app.log" | tail -30

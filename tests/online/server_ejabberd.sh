@@ -36,6 +36,17 @@ ejabberd_config() {
     local name=$1 domain=$2 address=$3 certname=$4
     mkdir -p "$DIR/$name/spool" "$DIR/$name/logs" "$EJABBERD_HOME"
     echo "$address" > "$DIR/$name/address"
+    # What its registration offers, for the window's test to expect (the
+    # same keys as prosody_config's): mod_register sends its form even where
+    # its access rule refuses, and refuses only the filled-in form; it asks
+    # for a name and a password alone, with its own fixed instructions.
+    cat > "$DIR/$name/registration" <<OFFERS
+form-where-refused=yes
+refusal=the server says: "Access denied by service policy"
+instructions=Choose a username and password to register with this server
+required-field=password Password
+taken=User already exists
+OFFERS
     local hosts="  - $domain" certs="  - $DIR/certs/$certname.crt
   - $DIR/certs/$certname.key" open_hosts=""
     for extra in "${@:5}"; do

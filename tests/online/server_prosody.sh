@@ -6,6 +6,15 @@
 prosody_config() { # NAME DOMAIN ADDRESS CERT [HOST:CERT[:register]]...
     local name=$1 domain=$2 address=$3 certname=$4
     mkdir -p "$name/data"
+    # What its registration offers, for the window's test to expect: lines
+    # KEY=VALUE (see ejabberd_config for the other server's).
+    cat > "$name/registration" <<OFFERS
+form-where-refused=no
+refusal=does not allow new accounts
+instructions=Choose a name and a password, and give an e-mail address.
+required-field=email Email
+taken=The requested username already exists.
+OFFERS
     cat > "$name/prosody.cfg.lua" <<CFG
 -- Started as root by the test, inside its own network namespace.
 run_as_root = true

@@ -121,6 +121,41 @@ QByteArray RecordsBytes(NetSide& side)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// What the lobby server's registration offers, as its server script wrote
+// it in srv/registration: lines KEY=VALUE.
+struct ServerRegistration {
+    bool FormWhereRefused = false;
+    QString Refusal;
+    QString Instructions;
+    QString RequiredVar;
+    QString RequiredLabel;
+    QString Taken;
+};
+
+ServerRegistration ReadServerRegistration()
+{
+    ServerRegistration offers;
+    QFile file(Env("TESSARY_ONLINE_DIR") + QStringLiteral("/srv/registration"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return offers;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QString key = line.section(u'=', 0, 0);
+        const QString value = line.section(u'=', 1);
+        if (key == QLatin1String("form-where-refused"))
+            offers.FormWhereRefused = value == QLatin1String("yes");
+        else if (key == QLatin1String("refusal"))
+            offers.Refusal = value;
+        else if (key == QLatin1String("instructions"))
+            offers.Instructions = value;
+        else if (key == QLatin1String("required-field")) {
+            offers.RequiredVar = value.section(u' ', 0, 0);
+            offers.RequiredLabel = value.section(u' ', 1);
+        } else if (key == QLatin1String("taken"))
+            offers.Taken = value;
+    }
+    return offers;
+}
+
 qint64 RecordsSize(NetSide& side)
 {
     return QFileInfo(side.Dir.path() + QStringLiteral("/scores.rec")).size();
@@ -177,30 +212,37 @@ private slots:
     }
 
     // The server's own form: refused where the server allows no accounts;
-    // where it does, its instructions and its extra field (an e-mail
-    // address, required) are shown and must be filled in; the same name
-    // again is refused in the server's words.
+    // where it does, its instructions and its fields are shown and what it
+    // needs must be filled in; the same name again is refused in the
+    // server's words. Servers differ here (Prosody refuses before its form
+    // and asks for an e-mail address; ejabberd sends the form and refuses
+    // it filled in, and asks for a name and a password alone): the server
+    // script says what its server offers.
     void createAccountThroughTheServersForm()
     {
+        const ServerRegistration offers = ReadServerRegistration();
+        QVERIFY2(!offers.Instructions.isEmpty(), "the server script wrote no registration file");
         window_->tbAddress->setText(QStringLiteral("newcomer@lobby.test"));
         window_->tbPassword->setText(QStringLiteral("pw-newcomer"));
         window_->cmdCreateAccount->click();
+        if (offers.FormWhereRefused) {
+            QTRY_COMPARE_WITH_TIMEOUT(window_->Pages->currentIndex(), 2, WaitMs);
+            window_->cmdRegister->click();
+        }
         QTRY_VERIFY_WITH_TIMEOUT(window_->lblStatus->text().startsWith(QStringLiteral("Could not create the account: ")),
                                  WaitMs);
-        QVERIFY2(window_->lblStatus->text().contains(QStringLiteral("does not allow new accounts")),
-                 qPrintable(window_->lblStatus->text()));
+        QVERIFY2(window_->lblStatus->text().contains(offers.Refusal), qPrintable(window_->lblStatus->text()));
         QCOMPARE(window_->Pages->currentIndex(), 0);
 
         window_->tbAddress->setText(QStringLiteral("newcomer@open.test"));
         window_->tbPassword->setText(QStringLiteral("pw-newcomer"));
         window_->cmdCreateAccount->click();
         QTRY_COMPARE_WITH_TIMEOUT(window_->Pages->currentIndex(), 2, WaitMs);
-        QCOMPARE(window_->lblRegisterInstructions->text(),
-                 QStringLiteral("Choose a name and a password, and give an e-mail address."));
+        QCOMPARE(window_->lblRegisterInstructions->text(), offers.Instructions);
         auto* name = window_->fraRegisterFields->findChild<QLineEdit*>(QStringLiteral("field:username"));
         auto* password = window_->fraRegisterFields->findChild<QLineEdit*>(QStringLiteral("field:password"));
-        auto* email = window_->fraRegisterFields->findChild<QLineEdit*>(QStringLiteral("field:email"));
-        QVERIFY(name && password && email);
+        auto* needed = window_->fraRegisterFields->findChild<QLineEdit*>(QStringLiteral("field:") + offers.RequiredVar);
+        QVERIFY(name && password && needed);
         QCOMPARE(name->text(), QStringLiteral("newcomer"));
         QVERIFY(name->isReadOnly());
         QCOMPARE(password->echoMode(), QLineEdit::Password);
@@ -208,10 +250,13 @@ private slots:
         QStringList labels;
         for (QLabel* label : window_->fraRegisterFields->findChildren<QLabel*>())
             labels << label->text();
-        QVERIFY2(labels.contains(QStringLiteral("Email *:")), qPrintable(labels.join(u'|')));
+        QVERIFY2(labels.contains(offers.RequiredLabel + QStringLiteral(" *:")), qPrintable(labels.join(u'|')));
+        // A needed field left empty is asked for before anything is sent.
+        const QString filled = needed == password ? QStringLiteral("pw-newcomer") : QStringLiteral("newcomer@example.org");
+        needed->clear();
         window_->cmdRegister->click();
-        QCOMPARE(window_->lblStatus->text(), QStringLiteral("Fill in \"Email\" first."));
-        email->setText(QStringLiteral("newcomer@example.org"));
+        QCOMPARE(window_->lblStatus->text(), QStringLiteral("Fill in \"%1\" first.").arg(offers.RequiredLabel));
+        needed->setText(filled);
         window_->cmdRegister->click();
         // Made and signed in; open.test has no group chat, and says so.
         QTRY_COMPARE_WITH_TIMEOUT(window_->Pages->currentIndex(), 1, WaitMs);
@@ -227,12 +272,15 @@ private slots:
         window_->tbPassword->setText(QStringLiteral("pw-other"));
         window_->cmdCreateAccount->click();
         QTRY_COMPARE_WITH_TIMEOUT(window_->Pages->currentIndex(), 2, WaitMs);
-        window_->fraRegisterFields->findChild<QLineEdit*>(QStringLiteral("field:email"))->setText(QStringLiteral("x@y.z"));
+        auto* neededAgain = window_->fraRegisterFields->findChild<QLineEdit*>(QStringLiteral("field:") + offers.RequiredVar);
+        QVERIFY(neededAgain);
+        if (neededAgain->text().isEmpty())
+            neededAgain->setText(QStringLiteral("x@y.z"));
         window_->cmdRegister->click();
         QTRY_VERIFY_WITH_TIMEOUT(window_->lblStatus->text().startsWith(QStringLiteral("Could not create the account: ")),
                                  WaitMs);
-        QCOMPARE(window_->lblStatus->text(), QStringLiteral("Could not create the account: the server says: "
-                                                            "\"The requested username already exists.\"."));
+        QCOMPARE(window_->lblStatus->text(),
+                 QStringLiteral("Could not create the account: the server says: \"%1\".").arg(offers.Taken));
         QCOMPARE(window_->Pages->currentIndex(), 0);
 
         // A form left unfilled is given up without an account.
