@@ -1,9 +1,11 @@
 // Elements of online play from anyone on the network: any bytes as the
-// element's name, id, size and text, and as an address; and any tree of
+// element's name, id, size and text, and as an address; any tree of
 // elements as a server's answer to service discovery or registration, or
-// as its error, and any text as a lobby's address. Nothing may crash;
-// what is taken must be well formed, and a game text that is taken goes
-// back out as the same text.
+// as its error, and any text as a lobby's address; and the lobby's own
+// elements (challenges, games in progress, watching) with the same bytes
+// as their attributes, fed to a watched board. Nothing may crash; what is
+// taken must be well formed, a game text that is taken goes back out as
+// the same text, and a watched board stays one the game could reach.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +13,7 @@
 #include "invariant.h"
 #include "text/codepage_text.h"
 #include "net/disco_text.h"
+#include "net/lobby_text.h"
 #include "net/online_text.h"
 #include "net/register_text.h"
 #include "net/xmppuri_text.h"
@@ -165,6 +168,50 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(IsValidUtf8(lobby.Room) && !HasControl(lobby.Room), "a lobby with bytes no address has");
         Check(ReadLobbyAddress(lobby.Room).Room == lobby.Room, "a lobby that reads otherwise the second time");
     }
+    // The lobby's elements: the first part names it, the second is its id,
+    // the third its other attributes as "name=value,name=value", the last
+    // its text.
+    const AttributeOf attribute = [&](std::string_view name) -> std::string_view {
+        if (name == "id")
+            return parts[1];
+        std::string_view rest = parts[2];
+        while (!rest.empty()) {
+            const std::size_t comma = rest.find(',');
+            const std::string_view pair = rest.substr(0, comma);
+            const std::size_t eq = pair.find('=');
+            if (eq != std::string_view::npos && pair.substr(0, eq) == name)
+                return pair.substr(eq + 1);
+            rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        }
+        return {};
+    };
+    if (const std::optional<LobbyElement> own = ReadLobbyElement(parts[0], OnlineNamespace, attribute, parts[3])) {
+        Check(LobbyElementName(own->Kind) == parts[0] && IsValidGameId(own->Id), "a lobby element misread");
+        Check(own->Lines.size() <= 2u * MaxGridSize * (MaxGridSize - 1), "more lines than a board has");
+        if (own->Kind == LobbyKind::Board) {
+            Check(IsValidLobbyName(own->Names[0]) && IsValidLobbyName(own->Names[1]), "a bad name on a board");
+            WatchedGame game;
+            if (game.Begin(*own)) {
+                const GameState& s = game.State();
+                Check(DrawnLineCount(s) == static_cast<int>(game.Lines().size()), "a board that lost a line");
+                Check(s.Scores[0] + s.Scores[1] == OwnedBoxCount(s), "a score that is not the boxes");
+                // Every line again is old; the next one out of step or judged.
+                Check(game.Add(1, LineRef{}) == WatchedGame::LineResult::Old || game.Lines().empty(),
+                      "a line taken twice");
+            }
+        }
+        if (own->Kind == LobbyKind::Line) {
+            WatchedGame game;
+            Check(game.Add(own->Number, own->Lines.front()) == WatchedGame::LineResult::OutOfStep,
+                  "a line taken before any board");
+        }
+    }
+    if (const std::optional<ChallengeInfo> c = ReadChallenge(attribute))
+        Check(IsValidGameId(c->Id) && ReadInviteSize(std::to_string(c->GridSize)), "a challenge misread");
+    if (const std::optional<GameInfo> g = ReadGameInfo(attribute))
+        Check(g->Scores[0] + g->Scores[1] <= (g->GridSize - 1) * (g->GridSize - 1), "a score over the board");
+    const std::string fitted = FitLobbyName(parts[3]);
+    Check(IsValidLobbyName(fitted), "a fitted name that is not a name");
 
     const std::string_view address = parts[3];
     if (IsPlausibleBareAddress(address)) {

@@ -12,13 +12,16 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QTimer>
 
 #include "ai/ladder.h"
 #include "cli/online_player.h"
+#include "net/lobby_text.h"
 #include "net/onlinechannel.h"
 #include "net/onlinelobby.h"
+#include "net/watching.h"
 #include "net/xmppuri_text.h"
 #include "net/xmppclient.h"
 
@@ -29,10 +32,21 @@ namespace {
 // than 50 a second, and two computers answer each other at once.
 constexpr int SendGapMs = 25;
 
+// --log-times: each line starts with the wall clock in milliseconds, so
+// that the logs of several bots line up.
+bool LogTimes = false;
+
 void Log(const QString& text)
 {
+    if (LogTimes)
+        std::fprintf(stderr, "%lld ", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
     std::fprintf(stderr, "tessary-bot: %s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);
+}
+
+QString Bare(const QString& address)
+{
+    return QString::fromStdString(std::string(BareAddress(address.toStdString())));
 }
 
 class Bot : public QObject {
@@ -45,12 +59,22 @@ public:
         QString Invite;
         int Size = 6;
         int Games = 0;  // 0: no end
+        bool Challenge = false;  // post an open challenge in the room
+        bool Rated = false;
+        QString Take;            // take the challenge of this nick ("any": anyone's)
+        QString Watch;           // watch the game this nick hosts ("any": any game)
+        bool NoWatchers = false;
+        QString AddContact;
+        bool AcceptContacts = false;
+        bool WhenOnline = false;  // invite only once the contact is online in Tessary
     };
 
     explicit Bot(const Options& options)
         : options_(options)
         , channel_(client_)
         , lobby_(client_)
+        , watchHost_(client_, channel_)
+        , watcher_(client_)
         , engine_(
               [start = std::chrono::steady_clock::now()] {
                   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -71,8 +95,12 @@ public:
             Log(QStringLiteral("the connection to the server was lost: %1").arg(reason));
             Quit(3);
         });
+        connect(&lobby_, &OnlineLobby::RoomChosen, this, [this](const QString& room) { roomChosen_ = room; });
         connect(&lobby_, &OnlineLobby::Entered, this, [this](const QString& room) {
             room_ = room;
+            Announce();
+            if (options_.Challenge)
+                PostChallenge();
             Log(QStringLiteral("in the lobby %1").arg(room));
         });
         // Without a lobby the bot can still be invited by its address.
@@ -91,6 +119,37 @@ public:
         connect(&channel_, &OnlineChannel::MessageArrived, this,
                 [this](const QByteArray& text) { OnMessage(text.toStdString()); });
         connect(&channel_, &OnlineChannel::PeerClosed, this, [this](const QString& reason) { OnPeerClosed(reason); });
+        connect(&client_, &XmppClient::PresenceArrived, this, [this](const XmppPresence& p) { OnPresence(p); });
+        connect(&client_, &XmppClient::ContactRequested, this, [this](const QString& from) {
+            // One we asked ourselves asks back: a friendship we began.
+            const RosterContact known = contacts_.value(from.toLower());
+            const bool ours = known.Asked || known.Subscription == QLatin1String("to")
+                || known.Subscription == QLatin1String("both");
+            if (options_.AcceptContacts || ours) {
+                client_.AnswerContactRequest(from, true);
+                Log(QStringLiteral("contact request from %1: accepted").arg(from));
+            } else {
+                Log(QStringLiteral("contact request from %1: not answered").arg(from));
+            }
+        });
+        connect(&client_, &XmppClient::RosterChanged, this, [this](const RosterContact& c) {
+            contacts_.insert(c.Address.toLower(), c);
+            Log(QStringLiteral("contact %1: %2%3").arg(c.Address, c.Subscription,
+                                                      c.Asked ? QStringLiteral(", asked") : QString()));
+        });
+        connect(&watchHost_, &WatchHost::InfoChanged, this, [this] { Announce(); });
+        connect(&watchHost_, &WatchHost::WatchersChanged, this,
+                [this] { Log(QStringLiteral("watchers: %1").arg(watchHost_.WatcherCount())); });
+        connect(&watcher_, &WatchClient::BoardChanged, this, [this] { OnWatchedBoard(); });
+        connect(&watcher_, &WatchClient::WatchEnded, this, [this](const QString& reason) {
+            Log(QStringLiteral("watching ended: %1").arg(reason));
+            Quit(watchedToEnd_ ? 0 : 5);
+        });
+        watchHost_.SetAllowWatchers(!options_.NoWatchers);
+        // Challenges are taken and games watched by the lobby's occupants.
+        const auto occupant = [this](const QString& from) { return lobbyModel_.ByAddress(from.toStdString()) != nullptr; };
+        channel_.TakerAllowed = occupant;
+        watchHost_.WatcherAllowed = occupant;
     }
 
     void Start()
@@ -115,10 +174,129 @@ private:
     void OnSignedIn()
     {
         Log(QStringLiteral("signed in as %1").arg(client_.OwnAddress()));
+        client_.RequestRoster();
         if (!options_.NoLobby)
             lobby_.Enter(options_.Room, name_, QStringLiteral("free"), LevelRating());
-        if (!options_.Invite.isEmpty())
+        Announce();
+        if (!options_.AddContact.isEmpty()) {
+            client_.AddContact(options_.AddContact);
+            Log(QStringLiteral("asked %1 to be a contact").arg(options_.AddContact));
+        }
+        if (!options_.Invite.isEmpty() && !options_.WhenOnline)
             InviteNext();
+    }
+
+    // Our presence: in the room with the open challenge or the game hosted,
+    // and to every contact, so that they see us in Tessary.
+    void Announce()
+    {
+        if (!client_.IsSignedIn())
+            return;
+        PlayerAnnouncement a;
+        a.State = player_ ? QStringLiteral("playing") : QStringLiteral("free");
+        a.Rating = LevelRating();
+        client_.SendPlayerPresence(QString(), a);
+        if (room_.isEmpty())
+            return;
+        a.Challenge = channel_.PostedChallenge();
+        a.Game = watchHost_.Info();
+        client_.SendPlayerPresence(room_ + u'/' + name_, a);
+    }
+
+    void PostChallenge()
+    {
+        QString reason;
+        if (!channel_.PostChallenge(options_.Size, options_.Rated, reason)) {
+            Log(reason);
+            Quit(4);
+            return;
+        }
+        Log(QStringLiteral("posted a challenge: %1 x %1, %2")
+                .arg(options_.Size)
+                .arg(options_.Rated ? QStringLiteral("rated") : QStringLiteral("not rated")));
+        Announce();
+    }
+
+    void OnPresence(const XmppPresence& p)
+    {
+        const QString prefix = roomChosen_ + u'/';
+        if (!roomChosen_.isEmpty() && p.From.startsWith(prefix)) {
+            LobbyPlayer player;
+            player.Nick = p.From.mid(prefix.size()).toStdString();
+            player.Address = p.RealAddress.toStdString();
+            player.State = p.State.toStdString();
+            player.Rating = p.Rating;
+            player.Challenge = p.Challenge;
+            player.Game = p.Game;
+            lobbyModel_.Update(player, p.Available);
+            if (p.Available && QString::fromStdString(player.Nick) != name_)
+                ActOnLobby(lobbyModel_.Find(player.Nick));
+            return;
+        }
+        const QString bare = Bare(p.From);
+        if (p.From == client_.OwnAddress())
+            return;
+        if (p.Available && p.InTessary) {
+            if (!onlineContacts_.contains(bare))
+                Log(QStringLiteral("%1 is online in Tessary").arg(p.From));
+            onlineContacts_.insert(bare, p.From);
+            if (options_.WhenOnline && !invitedOnline_ && bare.compare(options_.Invite, Qt::CaseInsensitive) == 0
+                && channel_.CurrentPhase() == OnlineChannel::Phase::Idle) {
+                invitedOnline_ = true;
+                options_.Invite = p.From;
+                InviteNext();
+            }
+        } else if (!p.Available && onlineContacts_.value(bare) == p.From) {
+            onlineContacts_.remove(bare);
+        }
+    }
+
+    // A challenge to take or a game to watch, as asked.
+    void ActOnLobby(const LobbyPlayer* player)
+    {
+        if (!player)
+            return;
+        const QString nick = QString::fromStdString(player->Nick);
+        const QString address = QString::fromStdString(player->Address);
+        if (!options_.Take.isEmpty() && player->Challenge && channel_.CurrentPhase() == OnlineChannel::Phase::Idle
+            && !player_ && (options_.Take == QLatin1String("any") || options_.Take == nick)) {
+            QString reason;
+            if (channel_.TakeChallenge(address, *player->Challenge, reason)) {
+                takeSentMs_ = QDateTime::currentMSecsSinceEpoch();
+                Log(QStringLiteral("taking the challenge of %1: %2 x %2").arg(nick).arg(player->Challenge->GridSize));
+            } else {
+                Log(reason);
+            }
+        }
+        if (!options_.Watch.isEmpty() && player->Game && player->Game->Watchable && !watcher_.IsWatching()
+            && !watchedToEnd_ && (options_.Watch == QLatin1String("any") || options_.Watch == nick)) {
+            QString reason;
+            if (watcher_.Watch(address, QString::fromStdString(player->Game->Id), reason))
+                Log(QStringLiteral("asked to watch the game of %1").arg(nick));
+            else
+                Log(reason);
+        }
+    }
+
+    void OnWatchedBoard()
+    {
+        const WatchedGame& game = watcher_.Game();
+        const int lines = static_cast<int>(game.Lines().size());
+        if (!watchStarted_) {
+            watchStarted_ = true;
+            Log(QStringLiteral("watching %1 vs %2 from line %3")
+                    .arg(QString::fromStdString(game.Names()[0]), QString::fromStdString(game.Names()[1]))
+                    .arg(lines + 1));
+        } else if (LogTimes) {
+            Log(QStringLiteral("watched line %1").arg(lines));
+        }
+        if (game.Full() && !watchedToEnd_) {
+            watchedToEnd_ = true;
+            Log(QStringLiteral("watched board: %1").arg(QString::fromStdString(LineListText(game.Lines()))));
+            Log(QStringLiteral("watched score: %1").arg(QString::fromStdString(ScoreText(game.Scores()))));
+            watcher_.Stop();
+            Quit(0);
+        }
     }
 
     void InviteNext()
@@ -139,10 +317,21 @@ private:
         const int games = asHost ? (options_.Games > 0 ? options_.Games - played_ : 1) : 1 << 30;
         player_ = std::make_unique<OnlinePlayer>(engine_, name_.toStdString(), asHost,
                                                  asHost ? options_.Size : 0, games);
+        player_->BoardBegun = [this](int size) {
+            watchHost_.BeginGame(size, {player_->Name(0), player_->Name(1)}, 0);
+        };
+        player_->LineDrawn = [this](const LineRef& line) {
+            watchHost_.LineDrawn(line);
+            if (LogTimes)
+                Log(QStringLiteral("drew line %1").arg(player_->Lines().size()));
+        };
+        if (takeSentMs_ > 0) {
+            Log(QStringLiteral("took the challenge in %1 ms").arg(QDateTime::currentMSecsSinceEpoch() - takeSentMs_));
+            takeSentMs_ = 0;
+        }
         Log(QStringLiteral("playing with %1 as the %2").arg(channel_.PeerAddress(),
                                                            asHost ? QStringLiteral("host") : QStringLiteral("joiner")));
-        if (!room_.isEmpty())
-            client_.JoinRoom(room_, name_, QStringLiteral("playing"), LevelRating());
+        Announce();
         Queue(player_->Start());
     }
 
@@ -175,6 +364,7 @@ private:
                 .arg(QString::fromStdString(r.Names[1]))
                 .arg(r.Scores[1])
                 .arg(QString::fromStdString(r.Names[r.Winner])));
+        Log(QStringLiteral("board: %1").arg(QString::fromStdString(LineListText(player_->Lines()))));
     }
 
     void OnPeerClosed(const QString& reason)
@@ -200,10 +390,11 @@ private:
             Quit(0);
             return;
         }
-        if (!room_.isEmpty())
-            client_.JoinRoom(room_, name_, QStringLiteral("free"), LevelRating());
+        Announce();
         if (!options_.Invite.isEmpty())
             QTimer::singleShot(0, this, [this] { InviteNext(); });
+        if (options_.Challenge)
+            QTimer::singleShot(0, this, [this] { PostChallenge(); });
     }
 
     void Queue(const std::vector<std::string>& texts)
@@ -244,6 +435,16 @@ private:
     OnlineChannel channel_;
     OnlineLobby lobby_;
     QString room_;  // the lobby entered
+    WatchHost watchHost_;
+    WatchClient watcher_;
+    LobbyModel lobbyModel_;
+    QString roomChosen_;  // the lobby asked to let us in: its occupants' presences come from it
+    QHash<QString, QString> onlineContacts_;  // bare address: the full one in Tessary
+    QHash<QString, RosterContact> contacts_;  // the roster, by bare address in lower case
+    bool invitedOnline_ = false;
+    bool watchStarted_ = false;
+    bool watchedToEnd_ = false;
+    qint64 takeSentMs_ = 0;
     EngineSession engine_;
     QString name_;
     std::unique_ptr<OnlinePlayer> player_;
@@ -299,7 +500,27 @@ int main(int argc, char** argv)
     const QCommandLineOption pingTimeoutMs(QStringLiteral("ping-timeout"),
                                            QStringLiteral("Milliseconds a ping may go unanswered (8000)."),
                                            QStringLiteral("MS"), QStringLiteral("8000"));
-    parser.addOptions({address, passwordFile, room, noLobby, level, invite, size, games, caFile, host, port, pingMs, pingTimeoutMs});
+    const QCommandLineOption challenge(QStringLiteral("challenge"),
+                                       QStringLiteral("Post an open challenge of --size in the room."));
+    const QCommandLineOption rated(QStringLiteral("rated"), QStringLiteral("The challenge is rated."));
+    const QCommandLineOption take(QStringLiteral("take"),
+                                  QStringLiteral("Take the challenge of NICK in the room (any: the first seen)."),
+                                  QStringLiteral("NICK"));
+    const QCommandLineOption watch(QStringLiteral("watch"),
+                                   QStringLiteral("Watch the game NICK hosts (any: the first seen), then leave."),
+                                   QStringLiteral("NICK"));
+    const QCommandLineOption noWatchers(QStringLiteral("no-watchers"), QStringLiteral("Let nobody watch our games."));
+    const QCommandLineOption addContact(QStringLiteral("add-contact"),
+                                        QStringLiteral("Ask ADDRESS to be a contact."), QStringLiteral("ADDRESS"));
+    const QCommandLineOption acceptContacts(QStringLiteral("accept-contacts"),
+                                            QStringLiteral("Accept every contact request."));
+    const QCommandLineOption whenOnline(QStringLiteral("when-online"),
+                                        QStringLiteral("Invite the --invite contact once it is online in Tessary."));
+    const QCommandLineOption logTimes(QStringLiteral("log-times"),
+                                      QStringLiteral("Start each log line with the time in milliseconds, and log "
+                                                     "every line drawn or watched."));
+    parser.addOptions({address, passwordFile, room, noLobby, level, invite, size, games, caFile, host, port, pingMs, pingTimeoutMs,
+                       challenge, rated, take, watch, noWatchers, addContact, acceptContacts, whenOnline, logTimes});
     parser.process(app);
 
     Bot::Options options;
@@ -318,6 +539,15 @@ int main(int argc, char** argv)
     }
     options.Level = parser.value(level);
     options.Invite = parser.value(invite);
+    options.Challenge = parser.isSet(challenge);
+    options.Rated = parser.isSet(rated);
+    options.Take = parser.value(take);
+    options.Watch = parser.value(watch);
+    options.NoWatchers = parser.isSet(noWatchers);
+    options.AddContact = parser.value(addContact);
+    options.AcceptContacts = parser.isSet(acceptContacts);
+    options.WhenOnline = parser.isSet(whenOnline);
+    LogTimes = parser.isSet(logTimes);
     bool ok = true;
     const auto number = [&](const QCommandLineOption& option, int low, int high) {
         bool good = false;
@@ -330,8 +560,8 @@ int main(int argc, char** argv)
     };
     options.Size = number(size, 6, 12);
     options.Games = number(games, 0, 1000000);
-    // An inviter without --games plays one game.
-    if (options.Games == 0 && parser.isSet(invite) && !parser.isSet(games))
+    // An inviter or a taker without --games plays one game.
+    if (options.Games == 0 && (parser.isSet(invite) || parser.isSet(take)) && !parser.isSet(games))
         options.Games = 1;
     options.Account.Port = static_cast<quint16>(number(port, 0, 65535));
     options.Account.PingIntervalMs = number(pingMs, 100, 600000);

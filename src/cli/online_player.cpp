@@ -85,6 +85,9 @@ void OnlinePlayer::NewBoard(int gridSize)
     state_ = fresh;
     engine_.Handle("new " + std::to_string(gridSize));
     running_ = true;
+    lines_.clear();
+    if (BoardBegun)
+        BoardBegun(gridSize);
 }
 
 std::string OnlinePlayer::RecordText() const
@@ -150,6 +153,7 @@ std::vector<std::string> OnlinePlayer::Handle(std::string_view message)
         }
         state_.CurrentPlayer = static_cast<std::uint8_t>(Other());
         const int closed = PlayLine(state_, press->Line);
+        Drew(press->Line);
         engine_.Handle(LineCommand(press->Line));
         if (state_.LinesLeft <= 0) {
             out.push_back(GameOverMessage());
@@ -194,7 +198,15 @@ void OnlinePlayer::MoveOwn(std::vector<std::string>& out)
     PressPoint(state_, line, x, y);
     state_.CurrentPlayer = static_cast<std::uint8_t>(Own());
     PlayLine(state_, line);
+    Drew(line);
     out.push_back(MoveMessage(x, y));
+}
+
+void OnlinePlayer::Drew(const LineRef& line)
+{
+    lines_.push_back(line);
+    if (LineDrawn)
+        LineDrawn(line);
 }
 
 void OnlinePlayer::Finish(std::vector<std::string>& out)

@@ -42,6 +42,14 @@ public:
     bool GameRunning() const { return running_; }
     // Lines for the log (aborts, refused moves); taken once.
     std::vector<std::string> TakeNotes();
+    // The lines of the game on the board, in the order drawn.
+    const std::vector<LineRef>& Lines() const { return lines_; }
+    int GridSize() const { return state_.GridSize; }
+    const std::string& Name(int player) const { return names_[player & 1]; }
+
+    // Told of each new board and each line drawn on it (for watchers).
+    std::function<void(int gridSize)> BoardBegun;
+    std::function<void(const LineRef& line)> LineDrawn;
 
 private:
     int Own() const { return isHost_ ? 0 : 1; }
@@ -49,6 +57,7 @@ private:
     void NewBoard(int gridSize);
     void MoveOwn(std::vector<std::string>& out);
     void Finish(std::vector<std::string>& out);
+    void Drew(const LineRef& line);
     std::string RecordText() const;
 
     EngineSession& engine_;
@@ -60,6 +69,7 @@ private:
     bool running_ = false;
     int wins_[2] = {0, 0};
     std::vector<Result> results_;
+    std::vector<LineRef> lines_;
     std::vector<std::string> notes_;
 };
 

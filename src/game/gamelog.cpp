@@ -11,6 +11,7 @@
 #include "ai/ladder.h"
 #include "game/app.h"
 #include "game/moves.h"
+#include "game/lobbytabs.h"
 #include "game/settings.h"
 #include "ui/frmmain.h"
 
@@ -41,6 +42,7 @@ void StartGameLog(App& app, const std::vector<LineRef>& given)
     app.Log.Drawers.assign(given.size(), -1);
     app.Log.Given = static_cast<int>(given.size());
     app.Log.StartedAt = QDateTime::currentDateTime();
+    OnlineBoardStarted(app);
     UpdateGameFileCommands(app);
 }
 
@@ -65,6 +67,7 @@ void NoteLineDrawn(App& app, float x1, float y1, float x2, float y2)
     app.Log.Drawers.resize(app.Log.Lines.size(), -1);
     app.Log.Lines.push_back(line);
     app.Log.Drawers.push_back(s.CurrentPlayer & 1);
+    OnlineLineDrawn(app, line, s.CurrentPlayer & 1);
 }
 
 std::optional<GameRecord> CurrentGameRecord(const App& app)

@@ -25,6 +25,7 @@
 #include "game/lifecycle.h"
 #include "game/moves.h"
 #include "game/netgame.h"
+#include "game/lobbytabs.h"
 #include "game/ratings.h"
 #include "game/settings.h"
 #include "net/connection.h"
@@ -142,10 +143,8 @@ int OwnRating(App& app)
 
 void AnnounceState(App& app, bool playing)
 {
-    OnlinePlay& online = *app.Online;
-    if (online.Client.IsSignedIn() && !online.Room.isEmpty())
-        online.Client.JoinRoom(online.Room, online.Nick, playing ? QStringLiteral("playing") : QStringLiteral("free"),
-                               OwnRating(app));
+    app.Online->AnnouncedRating = OwnRating(app);
+    AnnounceInLobby(app, playing);
 }
 
 void ReadStoredPassword(App& app)
@@ -406,6 +405,7 @@ void ShowOnlineWindow(App& app)
 void ConnectOnlineWindow(App& app, frmOnline& w)
 {
     OnlinePlay& online = *app.Online;
+    ConnectOnlineLobby(app, w);
     QSettings stored = Settings();
     w.tbAddress->setText(stored.value(QStringLiteral("Online/Address")).toString());
     w.tbRoom->setText(stored.value(QStringLiteral("Online/Room")).toString());

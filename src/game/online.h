@@ -19,6 +19,7 @@ class frmOnline;
 
 namespace tessary {
 struct App;
+struct LobbyTabs;
 
 struct OnlinePlay {
     OnlinePlay();
@@ -41,6 +42,9 @@ struct OnlinePlay {
     QHash<QString, int> Ratings;  // each nick's rating on the ladder, where its presence gives one
     // The keyring holds the password; false when no keyring service runs.
     bool KeyringAvailable = true;
+    // Challenges, games in progress, watching and friends (lobbytabs.h).
+    std::unique_ptr<LobbyTabs> Tabs;
+    int AnnouncedRating = 0;  // the rating our presence gives
 };
 
 // Game > Play Online...: the window, made on first use.

@@ -33,7 +33,11 @@ OnlineChannel::OnlineChannel(XmppClient& client, QObject* parent)
     timer_ = new QTimer(this);
     timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, this, &OnlineChannel::OnTimeout);
+    retakeTimer_ = new QTimer(this);
+    retakeTimer_->setInterval(2000);
+    connect(retakeTimer_, &QTimer::timeout, this, &OnlineChannel::SendTake);
     connect(&client_, &XmppClient::ElementArrived, this, &OnlineChannel::OnElement);
+    connect(&client_, &XmppClient::LobbyElementArrived, this, &OnlineChannel::OnLobbyElement);
     connect(&client_, &XmppClient::PresenceArrived, this, &OnlineChannel::OnPresence);
     connect(&client_, &XmppClient::ConnectionLost, this, &OnlineChannel::OnConnectionLost);
 }
@@ -78,6 +82,125 @@ bool OnlineChannel::Invite(const QString& address, int gridSize, QString& reason
     return true;
 }
 
+bool OnlineChannel::PostChallenge(int gridSize, bool rated, QString& reason)
+{
+    if (!client_.IsSignedIn()) {
+        reason = QStringLiteral("You are not signed in.");
+        return false;
+    }
+    if (phase_ != Phase::Idle) {
+        reason = QStringLiteral("Finish the current invitation or game first.");
+        return false;
+    }
+    if (!ReadInviteSize(std::to_string(gridSize))) {
+        reason = QStringLiteral("The board must be 6, 8, 10 or 12 dots a side.");
+        return false;
+    }
+    QRandomGenerator* random = QRandomGenerator::system();
+    id_ = QString::fromStdString(MakeGameId(random->generate64(), random->generate()));
+    gridSize_ = gridSize;
+    rated_ = rated;
+    isHost_ = true;
+    phase_ = Phase::Posted;
+    return true;
+}
+
+void OnlineChannel::WithdrawChallenge()
+{
+    if (phase_ == Phase::Posted)
+        Reset();
+}
+
+std::optional<ChallengeInfo> OnlineChannel::PostedChallenge() const
+{
+    if (phase_ != Phase::Posted)
+        return std::nullopt;
+    return ChallengeInfo{Std(id_), gridSize_, rated_};
+}
+
+bool OnlineChannel::TakeChallenge(const QString& posterAddress, const ChallengeInfo& challenge, QString& reason)
+{
+    if (!client_.IsSignedIn()) {
+        reason = QStringLiteral("You are not signed in.");
+        return false;
+    }
+    if (phase_ != Phase::Idle) {
+        reason = QStringLiteral("Finish the current invitation or game first.");
+        return false;
+    }
+    // A challenge is taken from the one occupant who posted it.
+    if (!posterAddress.contains(u'/') || !IsPlausibleBareAddress(Std(Bare(posterAddress)))
+        || !IsValidGameId(challenge.Id) || !ReadInviteSize(std::to_string(challenge.GridSize))) {
+        reason = QStringLiteral("That challenge cannot be taken.");
+        return false;
+    }
+    peer_ = posterAddress;
+    id_ = QString::fromStdString(challenge.Id);
+    gridSize_ = challenge.GridSize;
+    rated_ = challenge.Rated;
+    isHost_ = false;
+    phase_ = Phase::Taking;
+    SendTake();
+    timer_->start(TakeTimeoutMs);
+    retakeTimer_->start();
+    return true;
+}
+
+void OnlineChannel::SendTake()
+{
+    if (phase_ != Phase::Taking) {
+        retakeTimer_->stop();
+        return;
+    }
+    LobbyElement take;
+    take.Kind = LobbyKind::Take;
+    take.Id = Std(id_);
+    client_.SendLobbyElement(peer_, take);
+}
+
+void OnlineChannel::OnLobbyElement(const QString& from, const LobbyElement& element)
+{
+    const QString id = QString::fromStdString(element.Id);
+    if (element.Kind == LobbyKind::Take) {
+        if (IsBlocked(from) || !from.contains(u'/') || id != id_)
+            return;
+        if (phase_ != Phase::Posted || (TakerAllowed && !TakerAllowed(from))) {
+            // Taken already, or by someone we do not hear: say so once.
+            if (phase_ != Phase::Posted && phase_ != Phase::Idle && from != peer_) {
+                const auto key = Bare(from).toLower();
+                auto rate = inviteRates_.find(key);
+                if (rate == inviteRates_.end())
+                    rate = inviteRates_.insert(key, RateWindow(MaxInvitationsPerMinute, 60000));
+                if (rate->Allow(NowMs()))
+                    client_.SendElement(from, QStringLiteral("normal"), OnlineKind::Declined, id);
+            }
+            return;
+        }
+        peer_ = from;
+        phase_ = Phase::Playing;
+        isHost_ = true;
+        gameRate_.Clear();
+        LobbyElement start;
+        start.Kind = LobbyKind::Start;
+        start.Id = element.Id;
+        client_.SendLobbyElement(peer_, start);
+        client_.SendDirectedPresence(peer_, true);
+        Tell([this] { emit PeerConnected(true); });
+        return;
+    }
+    if (element.Kind == LobbyKind::Start) {
+        if (phase_ != Phase::Taking || id != id_ || from != peer_)
+            return;
+        timer_->stop();
+        retakeTimer_->stop();
+        phase_ = Phase::Playing;
+        isHost_ = false;
+        gameRate_.Clear();
+        client_.SendDirectedPresence(peer_, true);
+        Tell([this] { emit PeerConnected(false); });
+    }
+}
+
 void OnlineChannel::Cancel()
 {
     if (phase_ != Phase::Inviting)
@@ -112,13 +235,16 @@ void OnlineChannel::Leave()
 {
     // This side ends it: what the peer sent and is still waiting is moot.
     held_.clear();
-    if (phase_ == Phase::Playing)
+    const bool playing = phase_ == Phase::Playing;
+    if (playing)
         client_.SendElement(peer_, QStringLiteral("chat"), OnlineKind::Left, id_);
     else if (phase_ == Phase::Inviting)
         client_.SendElement(peer_, QStringLiteral("normal"), OnlineKind::Cancelled, id_);
     else if (phase_ == Phase::Invited)
         client_.SendElement(peer_, QStringLiteral("normal"), OnlineKind::Declined, id_);
     Reset();
+    if (playing)
+        emit GameLeft();
 }
 
 bool OnlineChannel::Send(const QByteArray& wireText)
@@ -132,10 +258,12 @@ bool OnlineChannel::Send(const QByteArray& wireText)
 void OnlineChannel::Reset()
 {
     timer_->stop();
+    retakeTimer_->stop();
     phase_ = Phase::Idle;
     peer_.clear();
     id_.clear();
     gridSize_ = 0;
+    rated_ = false;
 }
 
 bool OnlineChannel::FromInvitee(const QString& from) const
@@ -188,6 +316,11 @@ void OnlineChannel::OnElement(const QString& from, const OnlineElement& element)
         Tell([this] { emit PeerConnected(true); });
         return;
     case OnlineKind::Declined:
+        if (phase_ == Phase::Taking && id == id_ && from == peer_) {
+            Reset();
+            emit InvitationFailed(QStringLiteral("The challenge of %1 was already taken.").arg(NameOf(from)));
+            return;
+        }
         if (phase_ != Phase::Inviting || id != id_ || !FromInvitee(from))
             return;
         Reset();
@@ -222,7 +355,11 @@ void OnlineChannel::OnPresence(const XmppPresence& presence)
         return;
     if (phase_ == Phase::Playing)
         EndGame(QCoreApplication::translate("OnlineChannel", "%1 went offline.").arg(NameOf(peer_)), false);
-    else if (phase_ == Phase::Invited) {
+    else if (phase_ == Phase::Taking) {
+        const QString name = NameOf(peer_);
+        Reset();
+        emit InvitationFailed(QCoreApplication::translate("OnlineChannel", "%1 went offline.").arg(name));
+    } else if (phase_ == Phase::Invited) {
         const QString name = NameOf(peer_);
         Reset();
         emit InvitationWithdrawn(QCoreApplication::translate("OnlineChannel", "%1 went offline.").arg(name));
@@ -236,7 +373,7 @@ void OnlineChannel::OnConnectionLost(const QString& reason)
     const QString text = QCoreApplication::translate("OnlineChannel", "The connection to the server was lost: %1.").arg(reason);
     if (was == Phase::Playing)
         Tell([this, text] { emit PeerClosed(text); });
-    else if (was == Phase::Inviting)
+    else if (was == Phase::Inviting || was == Phase::Taking)
         emit InvitationFailed(text);
     else if (was == Phase::Invited)
         emit InvitationWithdrawn(text);
@@ -253,6 +390,9 @@ void OnlineChannel::OnTimeout()
         client_.SendElement(peer_, QStringLiteral("normal"), OnlineKind::Declined, id_);
         Reset();
         emit InvitationWithdrawn(QCoreApplication::translate("OnlineChannel", "The invitation from %1 timed out.").arg(name));
+    } else if (phase_ == Phase::Taking) {
+        Reset();
+        emit InvitationFailed(QCoreApplication::translate("OnlineChannel", "%1 did not answer.").arg(name));
     }
 }
 

@@ -14,6 +14,10 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
+#include "net/lobby_text.h"
 #include "net/online_text.h"
 
 class QTimer;
@@ -26,7 +30,9 @@ struct XmppPresence;
 class OnlineChannel : public QObject {
     Q_OBJECT
 public:
-    enum class Phase { Idle, Inviting, Invited, Playing };
+    // Posted: our open challenge waits in the lobby; Taking: we asked for
+    // someone's.
+    enum class Phase { Idle, Inviting, Invited, Playing, Posted, Taking };
 
     explicit OnlineChannel(XmppClient& client, QObject* parent = nullptr);
 
@@ -60,6 +66,20 @@ public:
     // Tells what waited, once nothing holds it (from the event loop).
     void ResumeHeld();
 
+    // Posts an open challenge (its id is the game's): the first allowed
+    // taker plays it as the joiner, this side hosting. The caller shows it
+    // in the lobby from PostedChallenge().
+    bool PostChallenge(int gridSize, bool rated, QString& reason);
+    void WithdrawChallenge();
+    std::optional<ChallengeInfo> PostedChallenge() const;
+    // Asks the poster at its full address for its challenge; PeerConnected
+    // (as the joiner) or InvitationFailed follows.
+    bool TakeChallenge(const QString& posterAddress, const ChallengeInfo& challenge, QString& reason);
+    // Whom a take is heard from (a lobby occupant); everyone not blocked
+    // when unset.
+    std::function<bool(const QString& fullAddress)> TakerAllowed;
+    int TakeTimeoutMs = ChallengeTakeTimeoutMs;
+
     // Bare addresses whose invitations and chat are ignored.
     void SetBlocked(const QSet<QString>& bareAddresses) { blocked_ = bareAddresses; }
     bool IsBlocked(const QString& address) const;
@@ -76,6 +96,9 @@ signals:
     void MessageArrived(const QByteArray& wireText);
     // The game is over from the other side or the network.
     void PeerClosed(const QString& reason);
+    // This side left a game (Leave): nothing to show, but watchers and the
+    // lobby are to be told.
+    void GameLeft();
 
 private:
     // Runs a game's signal now, or after what waits before it.
@@ -83,6 +106,7 @@ private:
     void TellHeld();
     bool MayTell() const;
     void OnElement(const QString& from, const OnlineElement& element);
+    void OnLobbyElement(const QString& from, const LobbyElement& element);
     void OnPresence(const XmppPresence& presence);
     void OnConnectionLost(const QString& reason);
     void OnTimeout();
@@ -91,13 +115,19 @@ private:
     bool FromInvitee(const QString& from) const;
     static QString NameOf(const QString& address);
 
+    void SendTake();
+
     XmppClient& client_;
     QTimer* timer_ = nullptr;
+    // A take is sent again now and then: the poster may not have heard yet
+    // that the taker entered the room.
+    QTimer* retakeTimer_ = nullptr;
     Phase phase_ = Phase::Idle;
     bool isHost_ = false;
     QString peer_;  // full address once known; the invited address while inviting
     QString id_;
     int gridSize_ = 0;
+    bool rated_ = false;
     RateWindow gameRate_{MaxGameElementsPerSecond, 1000};
     QHash<QString, RateWindow> inviteRates_;
     QSet<QString> blocked_;

@@ -21,6 +21,9 @@ constexpr qint64 DeafAfterMs = 1000;
 constexpr const char* PingNamespace = "urn:xmpp:ping";
 constexpr const char* MucNamespace = "http://jabber.org/protocol/muc";
 constexpr const char* MucUserNamespace = "http://jabber.org/protocol/muc#user";
+constexpr const char* RosterNamespace = "jabber:iq:roster";
+// A roster larger than this is read only this far.
+constexpr int MaxRosterContacts = 2000;
 
 // libstrophe's certificate callback names only the connection.
 QHash<xmpp_conn_t*, XmppClient*>& Clients()
@@ -33,6 +36,15 @@ QString Attribute(xmpp_stanza_t* stanza, const char* name)
 {
     const char* value = xmpp_stanza_get_attribute(stanza, name);
     return value ? QString::fromUtf8(value) : QString();
+}
+
+// An element's attributes by name, for the pure readers.
+AttributeOf AttributesOf(xmpp_stanza_t* stanza)
+{
+    return [stanza](std::string_view name) -> std::string_view {
+        const char* value = xmpp_stanza_get_attribute(stanza, std::string(name).c_str());
+        return value ? std::string_view(value) : std::string_view();
+    };
 }
 
 std::string TextOf(xmpp_stanza_t* stanza)
@@ -52,6 +64,18 @@ xmpp_stanza_t* NewChild(xmpp_ctx_t* ctx, const char* name, const char* ns)
     if (ns)
         xmpp_stanza_set_ns(child, ns);
     return child;
+}
+
+// The answer to a request. Made by hand: xmpp_stanza_reply copies the
+// sender's address, and crashes on a request that has none (the server's
+// own, such as a roster push).
+xmpp_stanza_t* IqReply(xmpp_ctx_t* ctx, xmpp_stanza_t* request, const char* type)
+{
+    const char* id = xmpp_stanza_get_id(request);
+    xmpp_stanza_t* reply = xmpp_iq_new(ctx, type, id ? id : "");
+    if (const char* from = xmpp_stanza_get_from(request))
+        xmpp_stanza_set_to(reply, from);
+    return reply;
 }
 
 // Moves child into parent.
@@ -200,10 +224,14 @@ struct XmppCallbacks {
                 continue;
             const char* id = xmpp_stanza_get_attribute(child, "id");
             const char* size = xmpp_stanza_get_attribute(child, "size");
-            const std::string text = std::string_view(name) == "game" ? TextOf(child) : std::string();
+            const std::string_view tag(name);
+            const bool hasText = tag == "game" || tag == "board" || tag == "line";
+            const std::string text = hasText ? TextOf(child) : std::string();
             if (std::optional<OnlineElement> element
                 = ReadOnlineElement(name, ns, id ? id : "", size ? size : "", text))
                 self->Later([self, from, element = std::move(*element)] { emit self->ElementArrived(from, element); });
+            else if (std::optional<LobbyElement> lobby = ReadLobbyElement(name, ns, AttributesOf(child), text))
+                self->Later([self, from, lobby = std::move(*lobby)] { emit self->LobbyElementArrived(from, lobby); });
             return 1;
         }
         if (xmpp_stanza_t* body = xmpp_stanza_get_child_by_name(stanza, "body"))
@@ -224,6 +252,12 @@ struct XmppCallbacks {
             });
             return 1;
         }
+        if (type == QLatin1String("subscribe")) {
+            const QString bare = QString::fromStdString(std::string(BareAddress(presence.From.toStdString())));
+            if (IsPlausibleBareAddress(bare.toStdString()))
+                self->Later([self, bare] { emit self->ContactRequested(bare); });
+            return 1;
+        }
         if (presence.From.isEmpty() || (!type.isEmpty() && type != QLatin1String("unavailable")))
             return 1;
         presence.Available = type.isEmpty();
@@ -234,6 +268,12 @@ struct XmppCallbacks {
         if (xmpp_stanza_t* player = xmpp_stanza_get_child_by_name_and_ns(stanza, "player", ns.c_str())) {
             presence.State = Attribute(player, "state");
             presence.Rating = ReadRatingText(Attribute(player, "rating").toStdString()).value_or(0);
+            presence.InTessary = true;
+            presence.Version = ReadProtocolVersion(Attribute(player, "v").toStdString()).value_or(0);
+            if (xmpp_stanza_t* c = xmpp_stanza_get_child_by_name_and_ns(player, "challenge", ns.c_str()))
+                presence.Challenge = ReadChallenge(AttributesOf(c));
+            if (xmpp_stanza_t* g = xmpp_stanza_get_child_by_name_and_ns(player, "playing", ns.c_str()))
+                presence.Game = ReadGameInfo(AttributesOf(g));
         }
         self->Later([self, presence] { emit self->PresenceArrived(presence); });
         return 1;
@@ -252,15 +292,24 @@ struct XmppCallbacks {
             return 1;
         }
         if (type == QLatin1String("get") && xmpp_stanza_get_child_by_name_and_ns(stanza, "ping", PingNamespace)) {
-            xmpp_stanza_t* reply = xmpp_stanza_reply(stanza);
-            xmpp_stanza_set_type(reply, "result");
-            self->Send(reply);
+            self->Send(IqReply(self->ctx_, stanza, "result"));
             return 1;
+        }
+        if (type == QLatin1String("set")) {
+            if (xmpp_stanza_t* query = xmpp_stanza_get_child_by_name_and_ns(stanza, "query", RosterNamespace)) {
+                // Only our own server speaks for our roster.
+                const QString from = Attribute(stanza, "from");
+                const QString ownBare = QString::fromStdString(std::string(BareAddress(self->ownAddress_.toStdString())));
+                if (!from.isEmpty() && from.compare(ownBare, Qt::CaseInsensitive) != 0)
+                    return 1;
+                self->ReadRosterItems(query, false);
+                self->Send(IqReply(self->ctx_, stanza, "result"));
+                return 1;
+            }
         }
         if (type == QLatin1String("get") || type == QLatin1String("set")) {
             // Every other request is answered as not understood.
-            xmpp_stanza_t* reply = xmpp_stanza_reply(stanza);
-            xmpp_stanza_set_type(reply, "error");
+            xmpp_stanza_t* reply = IqReply(self->ctx_, stanza, "error");
             xmpp_stanza_t* error = NewChild(self->ctx_, "error", nullptr);
             xmpp_stanza_set_type(error, "cancel");
             Adopt(error, NewChild(self->ctx_, "service-unavailable", "urn:ietf:params:xml:ns:xmpp-stanzas"));
@@ -320,6 +369,17 @@ struct XmppCallbacks {
             self->RegistrationEnd(QString());
         else
             self->RegistrationEnd(RegisterRefusal(ReadStanzaError(NodeFromStanza(stanza))));
+        return 0;
+    }
+
+    static int RosterAnswer(xmpp_conn_t*, xmpp_stanza_t* stanza, void* data)
+    {
+        auto* self = static_cast<XmppClient*>(data);
+        if (Attribute(stanza, "type") != QLatin1String("result"))
+            return 0;
+        self->Later([self] { emit self->RosterReset(); });
+        if (xmpp_stanza_t* query = xmpp_stanza_get_child_by_name_and_ns(stanza, "query", RosterNamespace))
+            self->ReadRosterItems(query, true);
         return 0;
     }
 
@@ -712,6 +772,167 @@ QString XmppClient::SendQuery(const QString& to, const QString& type, const XmlN
     Adopt(iq, StanzaFromNode(ctx_, query));
     Send(iq);
     return id;
+}
+
+}  // namespace tessary
+
+namespace tessary {
+
+void XmppClient::ReadRosterItems(_xmpp_stanza_t* query, bool whole)
+{
+    int count = 0;
+    for (xmpp_stanza_t* item = xmpp_stanza_get_children(query); item; item = xmpp_stanza_get_next(item)) {
+        if (!xmpp_stanza_is_tag(item) || qstrcmp(xmpp_stanza_get_name(item), "item") != 0)
+            continue;
+        if (whole && ++count > MaxRosterContacts)
+            return;
+        RosterContact contact;
+        contact.Address = Attribute(item, "jid");
+        if (!IsPlausibleBareAddress(contact.Address.toStdString()))
+            continue;
+        const QString subscription = Attribute(item, "subscription");
+        if (subscription == QLatin1String("remove")) {
+            Later([this, address = contact.Address] { emit RosterRemoved(address); });
+            continue;
+        }
+        contact.Name = Attribute(item, "name").left(100);
+        static const QStringList known{QStringLiteral("none"), QStringLiteral("to"), QStringLiteral("from"),
+                                       QStringLiteral("both")};
+        contact.Subscription = known.contains(subscription) ? subscription : QStringLiteral("none");
+        contact.Asked = Attribute(item, "ask") == QLatin1String("subscribe");
+        Later([this, contact] { emit RosterChanged(contact); });
+    }
+}
+
+void XmppClient::SendPlayerPresence(const QString& to, const PlayerAnnouncement& a)
+{
+    if (!signedIn_)
+        return;
+    xmpp_stanza_t* presence = xmpp_presence_new(ctx_);
+    if (!to.isEmpty())
+        xmpp_stanza_set_to(presence, to.toUtf8().constData());
+    const std::string ns(OnlineNamespace);
+    xmpp_stanza_t* player = NewChild(ctx_, "player", ns.c_str());
+    xmpp_stanza_set_attribute(player, "state", a.State.toUtf8().constData());
+    if (ReadRatingText(std::to_string(a.Rating)))
+        xmpp_stanza_set_attribute(player, "rating", std::to_string(a.Rating).c_str());
+    xmpp_stanza_set_attribute(player, "v", std::to_string(LobbyProtocolVersion).c_str());
+    if (a.Challenge) {
+        xmpp_stanza_t* c = NewChild(ctx_, "challenge", ns.c_str());
+        xmpp_stanza_set_attribute(c, "id", a.Challenge->Id.c_str());
+        xmpp_stanza_set_attribute(c, "size", std::to_string(a.Challenge->GridSize).c_str());
+        xmpp_stanza_set_attribute(c, "rated", a.Challenge->Rated ? "yes" : "no");
+        Adopt(player, c);
+    }
+    if (a.Game) {
+        xmpp_stanza_t* g = NewChild(ctx_, "playing", ns.c_str());
+        xmpp_stanza_set_attribute(g, "id", a.Game->Id.c_str());
+        xmpp_stanza_set_attribute(g, "size", std::to_string(a.Game->GridSize).c_str());
+        xmpp_stanza_set_attribute(g, "host", FitLobbyName(a.Game->Names[0]).c_str());
+        xmpp_stanza_set_attribute(g, "joiner", FitLobbyName(a.Game->Names[1]).c_str());
+        xmpp_stanza_set_attribute(g, "score", ScoreText(a.Game->Scores).c_str());
+        xmpp_stanza_set_attribute(g, "watchers", a.Game->Watchable ? "yes" : "no");
+        Adopt(player, g);
+    }
+    Adopt(presence, player);
+    Send(presence);
+}
+
+void XmppClient::SendLobbyElement(const QString& to, const LobbyElement& e)
+{
+    if (!signedIn_)
+        return;
+    xmpp_stanza_t* message = xmpp_message_new(ctx_, "normal", to.toUtf8().constData(), nullptr);
+    const std::string ns(OnlineNamespace);
+    xmpp_stanza_t* element = NewChild(ctx_, std::string(LobbyElementName(e.Kind)).c_str(), ns.c_str());
+    xmpp_stanza_set_attribute(element, "id", e.Id.c_str());
+    std::string text;
+    switch (e.Kind) {
+    case LobbyKind::Watchers:
+        xmpp_stanza_set_attribute(element, "allow", e.Allow ? "yes" : "no");
+        break;
+    case LobbyKind::Board:
+        xmpp_stanza_set_attribute(element, "size", std::to_string(e.GridSize).c_str());
+        xmpp_stanza_set_attribute(element, "host", FitLobbyName(e.Names[0]).c_str());
+        xmpp_stanza_set_attribute(element, "joiner", FitLobbyName(e.Names[1]).c_str());
+        xmpp_stanza_set_attribute(element, "first", e.First == 1 ? "1" : "0");
+        text = LineListText(e.Lines);
+        break;
+    case LobbyKind::Line:
+        xmpp_stanza_set_attribute(element, "n", std::to_string(e.Number).c_str());
+        if (!e.Lines.empty())
+            text = LineText(e.Lines.front());
+        break;
+    default:
+        break;
+    }
+    if (!text.empty()) {
+        xmpp_stanza_t* body = xmpp_stanza_new(ctx_);
+        xmpp_stanza_set_text_with_size(body, text.data(), text.size());
+        Adopt(element, body);
+    }
+    Adopt(message, element);
+    Adopt(message, NewChild(ctx_, "no-store", "urn:xmpp:hints"));
+    Send(message);
+}
+
+void XmppClient::RequestRoster()
+{
+    if (!signedIn_)
+        return;
+    xmpp_stanza_t* iq = xmpp_iq_new(ctx_, "get", "roster1");
+    Adopt(iq, NewChild(ctx_, "query", RosterNamespace));
+    xmpp_id_handler_delete(conn_, XmppCallbacks::RosterAnswer, "roster1");
+    xmpp_id_handler_add(conn_, XmppCallbacks::RosterAnswer, "roster1", this);
+    Send(iq);
+}
+
+void XmppClient::SendSubscription(const QString& bareAddress, const char* type)
+{
+    xmpp_stanza_t* presence = xmpp_presence_new(ctx_);
+    xmpp_stanza_set_to(presence, bareAddress.toUtf8().constData());
+    xmpp_stanza_set_type(presence, type);
+    Send(presence);
+}
+
+void XmppClient::SetRosterItem(const QString& bareAddress, bool remove)
+{
+    xmpp_stanza_t* iq = xmpp_iq_new(ctx_, "set", QStringLiteral("rosterset%1").arg(++rosterSetCount_).toUtf8().constData());
+    xmpp_stanza_t* query = NewChild(ctx_, "query", RosterNamespace);
+    xmpp_stanza_t* item = NewChild(ctx_, "item", nullptr);
+    xmpp_stanza_set_attribute(item, "jid", bareAddress.toUtf8().constData());
+    if (remove)
+        xmpp_stanza_set_attribute(item, "subscription", "remove");
+    Adopt(query, item);
+    Adopt(iq, query);
+    Send(iq);
+}
+
+void XmppClient::AddContact(const QString& bareAddress)
+{
+    if (!signedIn_ || !IsPlausibleBareAddress(bareAddress.toStdString()))
+        return;
+    SetRosterItem(bareAddress, false);
+    SendSubscription(bareAddress, "subscribe");
+    // Pre-approves their request for ours, so that a friendship is both ways
+    // without a second question.
+    SendSubscription(bareAddress, "subscribed");
+}
+
+void XmppClient::AnswerContactRequest(const QString& bareAddress, bool accept)
+{
+    if (!signedIn_ || !IsPlausibleBareAddress(bareAddress.toStdString()))
+        return;
+    SendSubscription(bareAddress, accept ? "subscribed" : "unsubscribed");
+    if (accept)
+        SendSubscription(bareAddress, "subscribe");
+}
+
+void XmppClient::RemoveContact(const QString& bareAddress)
+{
+    if (!signedIn_ || !IsPlausibleBareAddress(bareAddress.toStdString()))
+        return;
+    SetRosterItem(bareAddress, true);
 }
 
 }  // namespace tessary

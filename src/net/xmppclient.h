@@ -13,11 +13,13 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QHash>
 #include <QObject>
 #include <QString>
 
+#include "net/lobby_text.h"
 #include "net/online_text.h"
 #include "net/xmlnode_text.h"
 
@@ -53,6 +55,28 @@ struct XmppPresence {
     bool Available = true;
     QString State;        // our namespace's "free" / "playing", when given
     int Rating = 0;       // the player's rating on the ladder's scale (0: none given)
+    // Our <player> element was there: the sender is in Tessary now.
+    bool InTessary = false;
+    int Version = 0;  // the lobby protocol's version it speaks (0: not said)
+    std::optional<ChallengeInfo> Challenge;
+    std::optional<GameInfo> Game;
+};
+
+// What our presence says: to a room (with the player's challenge or game)
+// or to every contact.
+struct PlayerAnnouncement {
+    QString State = QStringLiteral("free");
+    int Rating = 0;
+    std::optional<ChallengeInfo> Challenge;
+    std::optional<GameInfo> Game;
+};
+
+// One contact of the account's roster.
+struct RosterContact {
+    QString Address;       // bare
+    QString Name;          // as the account named it; may be empty
+    QString Subscription;  // "none", "to", "from" or "both"
+    bool Asked = false;    // our request to see its presence waits for an answer
 };
 
 class XmppClient : public QObject {
@@ -90,6 +114,22 @@ public:
     // id, whose answer comes as QueryAnswered (empty when not signed in).
     QString SendQuery(const QString& to, const QString& type, const XmlNode& query);
 
+    // Presence with our <player> element: to one address (a room's
+    // occupant name) or, with `to` empty, to every contact.
+    void SendPlayerPresence(const QString& to, const PlayerAnnouncement& announcement);
+    // One lobby element (challenges, watching) in a message.
+    void SendLobbyElement(const QString& to, const LobbyElement& element);
+
+    // The roster: RosterReset and a RosterChanged for each contact follow,
+    // then one RosterChanged or RosterRemoved for each change the server
+    // pushes.
+    void RequestRoster();
+    // Adds a contact and asks to see its presence.
+    void AddContact(const QString& bareAddress);
+    // A contact request answered: accepted, we ask for theirs too.
+    void AnswerContactRequest(const QString& bareAddress, bool accept);
+    void RemoveContact(const QString& bareAddress);
+
 signals:
     void SignedIn();
     void SignInFailed(const QString& reason);
@@ -101,6 +141,12 @@ signals:
     void ElementArrived(const QString& from, const tessary::OnlineElement& element);
     void PresenceArrived(const tessary::XmppPresence& presence);
     void ChatArrived(const QString& from, const QString& text, bool groupchat);
+    void LobbyElementArrived(const QString& from, const tessary::LobbyElement& element);
+    void RosterReset();
+    void RosterChanged(const tessary::RosterContact& contact);
+    void RosterRemoved(const QString& bareAddress);
+    // Someone asks to see our presence (to become a contact).
+    void ContactRequested(const QString& bareAddress);
     // The answer (result or error) to a SendQuery, as a tree.
     void QueryAnswered(const QString& id, const tessary::XmlNode& iq);
     // A presence of type "error": a room that would not let us in.
@@ -123,6 +169,9 @@ private:
     void Release();
     void WatchSocket(int fd);
     void Send(_xmpp_stanza_t* stanza);
+    void ReadRosterItems(_xmpp_stanza_t* query, bool whole);
+    void SendSubscription(const QString& bareAddress, const char* type);
+    void SetRosterItem(const QString& bareAddress, bool remove);
 
     std::unique_ptr<_xmpp_log_t> log_;
     QString lastError_;
@@ -139,6 +188,7 @@ private:
     qint64 lastRunMs_ = 0;
     std::deque<std::function<void()>> events_;
     int pingCount_ = 0;
+    int rosterSetCount_ = 0;
     int queryCount_ = 0;
     int session_ = 0;  // counts Open calls, so a late step of an old one does nothing
     bool signedIn_ = false;

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -139,6 +140,8 @@ frmOnline::frmOnline(App& app)
     answer->addWidget(cmdAccept);
     answer->addWidget(cmdDecline);
     lobbyLayout->addLayout(answer);
+    BuildLobbyTabs(lobby);
+    lobbyLayout->addWidget(tabLobby, 1);
     Pages->addWidget(lobby);
 
     // The server's registration form, filled in by ShowRegistration.
@@ -175,6 +178,75 @@ frmOnline::frmOnline(App& app)
     // for it by itself.
     for (QLineEdit* box : findChildren<QLineEdit*>())
         box->setMinimumWidth(std::max(box->minimumWidth(), PlaceholderWidthNeeded(box)));
+}
+
+void frmOnline::BuildLobbyTabs(QWidget* lobby)
+{
+    tabLobby = new QTabWidget(lobby);
+
+    auto* challenges = new QWidget(tabLobby);
+    auto* cl = new QVBoxLayout(challenges);
+    lstChallenges = new QListWidget(challenges);
+    cl->addWidget(lstChallenges, 1);
+    auto* post = new QHBoxLayout;
+    cboChallengeSize = new QComboBox(challenges);
+    for (const char* size : {"6 x 6", "8 x 8", "10 x 10", "12 x 12"})
+        cboChallengeSize->addItem(QString::fromLatin1(size));
+    chkRated = new QCheckBox(QStringLiteral("&Rated"), challenges);
+    cmdPostChallenge = new QPushButton(QStringLiteral("&Post Challenge"), challenges);
+    cmdWithdrawChallenge = new QPushButton(QStringLiteral("Withdra&w"), challenges);
+    cmdWithdrawChallenge->setEnabled(false);
+    cmdTakeChallenge = new QPushButton(QStringLiteral("&Take Challenge"), challenges);
+    post->addWidget(cboChallengeSize);
+    post->addWidget(chkRated);
+    post->addWidget(cmdPostChallenge);
+    post->addWidget(cmdWithdrawChallenge);
+    post->addStretch();
+    post->addWidget(cmdTakeChallenge);
+    cl->addLayout(post);
+    tabLobby->addTab(challenges, QStringLiteral("Cha&llenges"));
+
+    auto* games = new QWidget(tabLobby);
+    auto* gl = new QVBoxLayout(games);
+    lstGames = new QListWidget(games);
+    gl->addWidget(lstGames, 1);
+    auto* watch = new QHBoxLayout;
+    chkAllowWatchers = new QCheckBox(QStringLiteral("Let &others watch my games"), games);
+    chkAllowWatchers->setChecked(true);
+    cmdWatch = new QPushButton(QStringLiteral("Watc&h"), games);
+    watch->addWidget(chkAllowWatchers);
+    watch->addStretch();
+    watch->addWidget(cmdWatch);
+    gl->addLayout(watch);
+    tabLobby->addTab(games, QStringLiteral("&Games"));
+
+    auto* friends = new QWidget(tabLobby);
+    auto* fl = new QVBoxLayout(friends);
+    lstFriends = new QListWidget(friends);
+    fl->addWidget(lstFriends, 1);
+    auto* add = new QHBoxLayout;
+    tbFriend = new QLineEdit(friends);
+    tbFriend->setPlaceholderText(QStringLiteral("name@server"));
+    cmdAddFriend = new QPushButton(QStringLiteral("Add &Friend"), friends);
+    cmdInviteFriend = new QPushButton(QStringLiteral("In&vite Friend"), friends);
+    cmdRemoveFriend = new QPushButton(QStringLiteral("Re&move"), friends);
+    add->addWidget(tbFriend, 1);
+    add->addWidget(cmdAddFriend);
+    add->addWidget(cmdInviteFriend);
+    add->addWidget(cmdRemoveFriend);
+    fl->addLayout(add);
+    auto* request = new QHBoxLayout;
+    lblFriendRequest = new QLabel(friends);
+    lblFriendRequest->setTextFormat(Qt::PlainText);
+    cmdAcceptFriend = new QPushButton(QStringLiteral("Accept Fri&end"), friends);
+    cmdRefuseFriend = new QPushButton(QStringLiteral("Refu&se"), friends);
+    cmdAcceptFriend->setVisible(false);
+    cmdRefuseFriend->setVisible(false);
+    request->addWidget(lblFriendRequest, 1);
+    request->addWidget(cmdAcceptFriend);
+    request->addWidget(cmdRefuseFriend);
+    fl->addLayout(request);
+    tabLobby->addTab(friends, QStringLiteral("Frie&nds"));
 }
 
 void frmOnline::ShowSignIn()

@@ -18,6 +18,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
+class QTabWidget;
 class QToolButton;
 class QFormLayout;
 
@@ -70,6 +71,25 @@ public:
     QLabel* lblInvitation = nullptr;
     QPushButton* cmdAccept = nullptr;
     QPushButton* cmdDecline = nullptr;
+    // The lobby's tabs: open challenges, games in progress, friends.
+    QTabWidget* tabLobby = nullptr;
+    QListWidget* lstChallenges = nullptr;
+    QComboBox* cboChallengeSize = nullptr;
+    QCheckBox* chkRated = nullptr;
+    QPushButton* cmdPostChallenge = nullptr;
+    QPushButton* cmdWithdrawChallenge = nullptr;
+    QPushButton* cmdTakeChallenge = nullptr;
+    QListWidget* lstGames = nullptr;
+    QPushButton* cmdWatch = nullptr;
+    QCheckBox* chkAllowWatchers = nullptr;
+    QListWidget* lstFriends = nullptr;
+    QLineEdit* tbFriend = nullptr;
+    QPushButton* cmdAddFriend = nullptr;
+    QPushButton* cmdInviteFriend = nullptr;
+    QPushButton* cmdRemoveFriend = nullptr;
+    QLabel* lblFriendRequest = nullptr;
+    QPushButton* cmdAcceptFriend = nullptr;
+    QPushButton* cmdRefuseFriend = nullptr;
     // Both pages.
     QLabel* lblStatus = nullptr;
     QStackedWidget* Pages = nullptr;
@@ -86,5 +106,7 @@ public:
     void AddChatLine(const QString& line);
 
 private:
+    void BuildLobbyTabs(QWidget* lobby);
+
     tessary::App& app_;
 };

@@ -5,11 +5,12 @@
 # here, players behind masquerading routers with no inbound mapping. Each
 # case runs tessary-bot processes and reads what they log.
 #
-#   online_test.sh BOT INTRUDER APP_TEST
+#   online_test.sh BOT INTRUDER APP_TEST HOSTILE_WATCHER
 set -euo pipefail
 BOT=$1
 INTRUDER=$2
 APP_TEST=${3:-}
+HOSTILE=${4:-}
 HERE="$(cd "$(dirname "$0")" && pwd)"
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -205,6 +206,120 @@ case_federation() {
     stop "$a"; stop "$c"
 }
 
+# --- friends across two federated servers: carol asks alice to be a
+# contact, alice accepts, carol invites her once she is online in Tessary
+# and they play; the contact is still there at the next sign-in
+case_contacts() {
+    local a c
+    bot h1 alice con-alice.log --accept-contacts --games 1; a=$pid
+    wait_log con-alice.log "signed in as" 10 || { fail "contacts: alice did not sign in"; stop "$a"; return; }
+    bot h3 carol con-carol.log --add-contact alice@lobby.test --invite alice@lobby.test --when-online --size 6 --games 1; c=$pid
+    if wait_for "$c" 60 && [ "$status" -eq 0 ] && wait_for "$a" 10 && [ "$status" -eq 0 ] \
+        && grep -q "contact request from carol@other.test: accepted" "$DIR/con-alice.log" \
+        && grep -q "alice@lobby.test/bot is online in Tessary" "$DIR/con-carol.log" \
+        && grep -q "game 1 over" "$DIR/con-alice.log" && grep -q "game 1 over" "$DIR/con-carol.log"; then
+        # Signed in again, carol finds alice in her roster, both ways.
+        bot h3 carol con-carol2.log --games 1; c=$pid
+        if wait_log con-carol2.log "contact alice@lobby.test: both" 10; then
+            pass "a contact added, accepted, invited and played across lobby.test and other.test, and kept in the roster"
+        else
+            fail "contacts: the roster after the next sign-in"; cat "$DIR/con-carol2.log"
+        fi
+        stop "$c"
+    else
+        fail "contacts"; cat "$DIR/con-alice.log" "$DIR/con-carol.log"
+    fi
+    stop "$a"; stop "$c"
+}
+
+# --- an open challenge: alice posts one, bob and dora both try to take it;
+# exactly one plays it
+case_challenge() {
+    local a b d room=lobby@rooms.lobby.test
+    bot h1 alice ch-alice.log --room $room --challenge --size 8 --rated --games 1; a=$pid
+    wait_log ch-alice.log "posted a challenge" 10 || { fail "challenge: alice posted none"; cat "$DIR/ch-alice.log"; stop "$a"; return; }
+    bot h2 bob ch-bob.log --room $room --take alice --games 1; b=$pid
+    bot h3 dora ch-dora.log --room $room --take alice --games 1; d=$pid
+    local ok=1
+    wait_for "$a" 60 && [ "$status" -eq 0 ] || ok=0
+    local played
+    played=$(grep -l "game 1 over" "$DIR/ch-bob.log" "$DIR/ch-dora.log" 2>/dev/null | wc -l)
+    if [ "$ok" -eq 1 ] && [ "$played" -eq 1 ] && grep -q "game 1 over" "$DIR/ch-alice.log"; then
+        local winner
+        winner=$(grep -l "game 1 over" "$DIR/ch-bob.log" "$DIR/ch-dora.log")
+        pass "a challenge posted and taken by one of two; round trip $(sed -n 's/.*took the challenge in //p' "$winner")"
+    else
+        fail "challenge"; cat "$DIR/ch-alice.log" "$DIR/ch-bob.log" "$DIR/ch-dora.log"
+    fi
+    stop "$a"; stop "$b"; stop "$d"
+}
+
+# --- watching: bob hosts a game on 12 x 12 with alice; erin watches from
+# its start, frank from its middle, and a hostile watcher sends moves and
+# forged boards. Every board is the players' at the end.
+case_watch() {
+    local a b e f h room=lobby@rooms.lobby.test
+    bot h1 alice w-alice.log --room $room --games 1 --log-times; a=$pid
+    bot h3 erin w-erin.log --room $room --watch bob --log-times; e=$pid
+    wait_log w-alice.log "signed in as" 10 && wait_log w-erin.log "signed in as" 10 \
+        || { fail "watch: no sign-in"; stop "$a"; stop "$e"; return; }
+    sleep 0.5
+    bot h2 bob w-bob.log --room $room --invite alice@lobby.test/bot --size 12 --games 1 --log-times; b=$pid
+    wait_log w-bob.log "drew line 30" 20 || { fail "watch: no game"; cat "$DIR/w-bob.log"; stop "$a"; stop "$b"; stop "$e"; return; }
+    bot h3 frank w-frank.log --room $room --watch bob; f=$pid
+    if [ -n "$HOSTILE" ]; then
+        ip netns exec "$PREFIX-h3" "$HOSTILE" mallory@lobby.test "$DIR/mallory.pass" 203.0.113.10 \
+            "$DIR/certs/testca.crt" $room bob > "$DIR/w-mallory.log" 2>&1 &
+        h=$!
+    fi
+    local ok=1
+    wait_for "$b" 90 && [ "$status" -eq 0 ] || ok=0
+    wait_for "$a" 10 && [ "$status" -eq 0 ] || ok=0
+    wait_for "$e" 10 && [ "$status" -eq 0 ] || ok=0
+    wait_for "$f" 10 && [ "$status" -eq 0 ] || ok=0
+    local board_b board_a board_e board_f
+    board_b=$(sed -n 's/.*tessary-bot: board: //p' "$DIR/w-bob.log")
+    board_a=$(sed -n 's/.*tessary-bot: board: //p' "$DIR/w-alice.log")
+    board_e=$(sed -n 's/.*watched board: //p' "$DIR/w-erin.log")
+    board_f=$(sed -n 's/.*watched board: //p' "$DIR/w-frank.log")
+    local from_e from_f
+    from_e=$(sed -n 's/.*from line \([0-9]*\).*/\1/p' "$DIR/w-erin.log")
+    from_f=$(sed -n 's/.*from line \([0-9]*\).*/\1/p' "$DIR/w-frank.log")
+    if [ "$ok" -eq 1 ] && [ -n "$board_b" ] && [ "$board_b" = "$board_a" ] && [ "$board_b" = "$board_e" ] \
+        && [ "$board_b" = "$board_f" ] && [ "$from_e" = 1 ] && [ "${from_f:-0}" -gt 1 ] \
+        && { [ -z "$HOSTILE" ] || { wait_for "$h" 20 && grep -q "^sent [1-9]" "$DIR/w-mallory.log"; }; }; then
+        # The delay: each line's time at erin less its time at bob.
+        local delay
+        delay=$(awk '/drew line/ {t[$NF]=$1} /watched line/ {if ($NF in t) print $1-t[$NF]}' \
+            "$DIR/w-bob.log" "$DIR/w-erin.log" | sort -n \
+            | awk '{d[NR]=$1} END {if (NR) printf "the watcher %d ms behind the host (median), %d ms at most, over %d lines", d[int((NR+1)/2)], d[NR], NR}')
+        pass "a game watched from its start and from line $from_f, a hostile watcher ignored, every board equal ($delay)"
+    else
+        fail "watch (from $from_e and $from_f)"; cat "$DIR/w-bob.log" "$DIR/w-alice.log" | grep -v "line [0-9]" | tail -20
+        grep -v "watched line" "$DIR/w-erin.log" "$DIR/w-frank.log" | tail -20; cat "$DIR/w-mallory.log" 2>/dev/null
+    fi
+    stop "$a"; stop "$b"; stop "$e"; stop "$f"; [ -z "${h:-}" ] || stop "$h"
+}
+
+# --- a player who refuses watchers: the watcher is told so
+case_no_watchers() {
+    local a b e room=lobby@rooms.lobby.test
+    bot h1 alice nw-alice.log --room $room --games 1 --no-watchers; a=$pid
+    wait_log nw-alice.log "signed in as" 10 || { fail "no watchers: alice did not sign in"; stop "$a"; return; }
+    bot h2 bob nw-bob.log --room $room --invite alice@lobby.test/bot --size 12 --games 1 --log-times; b=$pid
+    wait_log nw-bob.log "drew line 10" 20 || { fail "no watchers: no game"; stop "$a"; stop "$b"; return; }
+    # The host itself allows watchers, so the lobby may list the game a
+    # moment before the joiner's refusal arrives; a watch is refused then.
+    bot h3 erin nw-erin.log --room $room --watch bob; e=$pid
+    sleep 3
+    if ! grep -q "watched board" "$DIR/nw-erin.log" && wait_for "$b" 90 && [ "$status" -eq 0 ]; then
+        pass "a player who refuses watchers is not watched"
+    else
+        fail "no watchers"; cat "$DIR/nw-erin.log"
+    fi
+    stop "$a"; stop "$b"; stop "$e"
+}
+
 # --- the game's own window: see test_online_app.cpp
 # (TESSARY_ONLINE_APP_ARGS, e.g. the names of some of its functions, picks
 # what of it runs, with ONLY=case_app when looking into one case.)
@@ -215,7 +330,7 @@ case_app() {
     start_server srv srv 203.0.113.10 impatient
     if QT_QPA_PLATFORM=offscreen TESSARY_ONLINE_DIR="$DIR" TESSARY_ONLINE_PREFIX="$PREFIX" TESSARY_ONLINE_BOT="$BOT" \
         ip netns exec "$PREFIX-h1" "$APP_TEST" ${TESSARY_ONLINE_APP_ARGS:-} > "$DIR/app.log" 2>&1; then
-        pass "the game's window online: $(grep -c '^PASS' "$DIR/app.log") checks passed (registration refused and allowed, host, join, a result box held open 10 s and a second game, chat, timeout, cancel, blocking, server killed)"
+        pass "the game's window online: $(grep -c '^PASS' "$DIR/app.log") checks passed (registration refused and allowed, host, join, a result box held open 10 s and a second game, chat, timeout, cancel, blocking, a challenge posted and taken, a game watched, server killed)"
     else
         fail "the game's window online"; grep -v '^QDEBUG\|^PASS' "$DIR/app.log" | tail -30
     fi
@@ -230,6 +345,10 @@ run case_refused eve@badca.test badca.log "$DIR/eve.pass" "certificate was refus
 run case_refused ned@misnamed.test misnamed.log "$DIR/ned.pass" "certificate was refused" "a certificate for another name"
 run case_intruder
 run case_federation
+run case_contacts
+run case_challenge
+run case_watch
+run case_no_watchers
 run case_app
 run case_midgame_fault killed 'kill -KILL $(server_pid srv)' restart_srv
 run case_killed_repeatedly 10

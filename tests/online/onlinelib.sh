@@ -74,7 +74,7 @@ register() { # SERVER USER DOMAIN
 server_config srv lobby.test 203.0.113.10 lobby badca.test:rogue misnamed.test:misnamed open.test:open:register
 server_config srv2 other.test 203.0.113.20 other
 
-for u in alice bob dora mallory; do register srv $u lobby.test; done
+for u in alice bob dora mallory erin frank; do register srv $u lobby.test; done
 register srv eve badca.test
 register srv ned misnamed.test
 register srv2 carol other.test

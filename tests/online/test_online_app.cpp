@@ -25,6 +25,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "game/lobbytabs.h"
 #include "game/online.h"
 #include "game/ratings.h"
 #include "game/settings.h"
@@ -34,6 +35,7 @@
 #include "support/boardlines.h"
 #include "ui/frmmain.h"
 #include "ui/frmonline.h"
+#include "ui/frmwatch.h"
 
 using namespace tessary;
 
@@ -45,17 +47,40 @@ QString Env(const char* name)
     return qEnvironmentVariable(name);
 }
 
-// A tessary-bot in the second home, through `ip netns exec`.
-std::unique_ptr<QProcess> StartBot(const QStringList& args, const QString& log)
+// A tessary-bot of `account` (on lobby.test) in a home, through `ip netns exec`.
+std::unique_ptr<QProcess> StartBotAs(const QString& account, const QString& home, const QStringList& args,
+                                     const QString& log)
 {
     auto bot = std::make_unique<QProcess>();
     bot->setStandardErrorFile(Env("TESSARY_ONLINE_DIR") + u'/' + log);
-    QStringList all{QStringLiteral("netns"), QStringLiteral("exec"), Env("TESSARY_ONLINE_PREFIX") + QStringLiteral("-h2"),
-                    Env("TESSARY_ONLINE_BOT"), QStringLiteral("--address"), QStringLiteral("bob@lobby.test"),
-                    QStringLiteral("--password-file"), Env("TESSARY_ONLINE_DIR") + QStringLiteral("/bob.pass"),
+    QStringList all{QStringLiteral("netns"), QStringLiteral("exec"), Env("TESSARY_ONLINE_PREFIX") + u'-' + home,
+                    Env("TESSARY_ONLINE_BOT"), QStringLiteral("--address"), account + QStringLiteral("@lobby.test"),
+                    QStringLiteral("--password-file"), Env("TESSARY_ONLINE_DIR") + u'/' + account + QStringLiteral(".pass"),
                     QStringLiteral("--ca-file"), Env("TESSARY_ONLINE_DIR") + QStringLiteral("/certs/testca.crt")};
     bot->start(QStringLiteral("ip"), all + args);
     return bot;
+}
+
+// A tessary-bot in the second home, through `ip netns exec`.
+std::unique_ptr<QProcess> StartBot(const QStringList& args, const QString& log)
+{
+    return StartBotAs(QStringLiteral("bob"), QStringLiteral("h2"), args, log);
+}
+
+QString LogLine(const QString& log, const QString& marker)
+{
+    QFile f(Env("TESSARY_ONLINE_DIR") + u'/' + log);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n'))
+        if (line.contains(marker))
+            return line.mid(line.indexOf(marker) + marker.size());
+    return {};
+}
+
+QString ItemText(const QListWidget* list, int row)
+{
+    return row < list->count() ? list->item(row)->text() : QString();
 }
 
 // waitForFinished is false for a process that has already ended.
@@ -88,6 +113,12 @@ bool PlayUntilOver(NetSide& side)
         QTest::qWait(5);
     }
     return true;
+}
+
+QByteArray RecordsBytes(NetSide& side)
+{
+    QFile f(side.Dir.path() + QStringLiteral("/scores.rec"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // What the lobby server's registration offers, as its server script wrote
@@ -468,6 +499,69 @@ private slots:
         bot->waitForFinished();
         Settings().remove(QStringLiteral("Online/Blocked"));
         side_.A->Online->Channel.SetBlocked({});
+    }
+
+    // Posted in the window, taken by a bot: the poster hosts; the challenge
+    // leaves everyone's list once taken.
+    void aChallengePostedAndTaken()
+    {
+        side_.Sys.Boxes.clear();
+        window_->cboChallengeSize->setCurrentIndex(1);
+        window_->chkRated->setChecked(true);
+        window_->cmdPostChallenge->click();
+        QTRY_COMPARE_WITH_TIMEOUT(ItemText(window_->lstChallenges, 0),
+                                  QStringLiteral("dora (1187): 8 x 8, rated (yours)"), WaitMs);
+        QVERIFY(window_->cmdWithdrawChallenge->isEnabled());
+        QVERIFY(!window_->cmdInvite->isEnabled());
+        const QByteArray before = RecordsBytes(side_);
+        std::unique_ptr<QProcess> bot = StartBot({QStringLiteral("--take"), QStringLiteral("dora")}, "app-bot-take.log");
+        QTRY_COMPARE_WITH_TIMEOUT(side_.Status(), QStringLiteral("dora's Turn"), WaitMs);
+        QCOMPARE(side_.State().GridSize, 8);
+        QCOMPARE(side_.Name(1), QStringLiteral("bob"));
+        QTRY_COMPARE_WITH_TIMEOUT(window_->lstChallenges->count(), 0, WaitMs);
+        QVERIFY(PlayUntilOver(side_));
+        // The host's Hall of Records counts one more game of dora and bob.
+        QTRY_VERIFY_WITH_TIMEOUT(RecordsBytes(side_) != before, WaitMs);
+        QCOMPARE(RecordsBytes(side_).size(), before.size());
+        QVERIFY(Ended(*bot, WaitMs));
+        QCOMPARE(bot->exitCode(), 0);
+        QVERIFY(!LogLine("app-bot-take.log", QStringLiteral("took the challenge in ")).isEmpty());
+        // Posted and withdrawn: gone again.
+        QTRY_VERIFY_WITH_TIMEOUT(window_->cmdPostChallenge->isEnabled(), WaitMs);
+        window_->cmdPostChallenge->click();
+        QTRY_COMPARE_WITH_TIMEOUT(window_->lstChallenges->count(), 1, WaitMs);
+        window_->cmdWithdrawChallenge->click();
+        QTRY_COMPARE_WITH_TIMEOUT(window_->lstChallenges->count(), 0, WaitMs);
+        QCOMPARE(window_->lblStatus->text(), QStringLiteral("Your challenge was withdrawn."));
+    }
+
+    // Two bots play on 12 x 12; the window watches the host's game from the
+    // games list, and its board is the players' at the end.
+    void aGameWatched()
+    {
+        std::unique_ptr<QProcess> alice = StartBotAs(QStringLiteral("alice"), QStringLiteral("h3"),
+                                                     {QStringLiteral("--games"), QStringLiteral("1")}, "app-watch-alice.log");
+        QTRY_VERIFY_WITH_TIMEOUT(!window_->lstPlayers->findItems(QStringLiteral("alice - free - 1000"), Qt::MatchExactly).isEmpty(),
+                                 WaitMs);
+        std::unique_ptr<QProcess> bob = StartBot({QStringLiteral("--invite"), QStringLiteral("alice@lobby.test/bot"),
+                                                  QStringLiteral("--size"), QStringLiteral("12")},
+                                                 "app-watch-bob.log");
+        QTRY_VERIFY_WITH_TIMEOUT(ItemText(window_->lstGames, 0).startsWith(QStringLiteral("bob ")), WaitMs);
+        QVERIFY(ItemText(window_->lstGames, 0).endsWith(QStringLiteral(" alice, 12 x 12")));
+        window_->lstGames->setCurrentRow(0);
+        window_->cmdWatch->click();
+        LobbyTabs& tabs = *side_.A->Online->Tabs;
+        QVERIFY(tabs.WatchWindow && tabs.WatchWindow->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(tabs.Watcher.Game().Full(), 60000);
+        QCOMPARE(tabs.WatchWindow->lblStatus->text(), QStringLiteral("The game is over."));
+        QVERIFY(Ended(*bob, WaitMs));
+        QCOMPARE(QString::fromStdString(LineListText(tabs.Watcher.Game().Lines())),
+                 LogLine("app-watch-bob.log", QStringLiteral("tessary-bot: board: ")));
+        const std::array<int, 2> scores = tabs.Watcher.Game().Scores();
+        QVERIFY(tabs.WatchWindow->lblPlayers->text() == QStringLiteral("bob %1 - %2 alice").arg(scores[0]).arg(scores[1]));
+        QVERIFY(Ended(*alice, WaitMs));
+        tabs.WatchWindow->close();
+        QVERIFY(!tabs.Watcher.IsWatching());
     }
 
     void theServerKilledMidGameRecordsNothing()
