@@ -156,14 +156,11 @@ void frmReview::BuildControls()
     PlayOnMode->setAccessibleName(QStringLiteral("Play on"));
     PlayOnMode->addItem(QStringLiteral("Two players sharing the mouse"));
     PlayOnMode->addItem(QStringLiteral("Against the computer"));
-    PlayOnMode->setFocusPolicy(Qt::ClickFocus);
     PlayOnButton = new QPushButton(QStringLiteral("&Play On From Here"), this);
     PlayOnButton->setObjectName(QStringLiteral("PlayOnButton"));
-    PlayOnButton->setFocusPolicy(Qt::NoFocus);
     connect(PlayOnButton, &QPushButton::clicked, this, &frmReview::PlayOnFromHere);
-    PractiseButton = new QPushButton(QStringLiteral("Practise This Position"), this);
+    PractiseButton = new QPushButton(QStringLiteral("P&ractise This Position"), this);
     PractiseButton->setObjectName(QStringLiteral("PractiseButton"));
-    PractiseButton->setFocusPolicy(Qt::NoFocus);
     PractiseButton->setEnabled(false);
     connect(PractiseButton, &QPushButton::clicked, this, &frmReview::PractiseThisPosition);
     auto* playOn = new QHBoxLayout;
