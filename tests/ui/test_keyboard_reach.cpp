@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTextEdit>
@@ -158,6 +159,32 @@ private slots:
         QVERIFY(with != without);
         w.Topics->setFocus();
         QCOMPARE(w.Board->grab().toImage(), without);
+    }
+
+    // The review's step keys keep working while its Play On controls have
+    // the keyboard; Up and Down still choose in the list of modes.
+    void reviewKeysStepFromItsControls()
+    {
+        AppFixture f;
+        GameRecord g;
+        g.GridSize = 3;
+        g.Names = {"Ann", "Bob"};
+        g.Lines = {{true, 1, 1}, {true, 2, 1}, {false, 1, 1}};
+        ShowReview(*f.A, g);
+        frmReview& review = *f.A->Review;
+        review.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&review));
+        review.PlayOnMode->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(review.PlayOnMode, Qt::Key_Home);
+        QCOMPARE(review.Move(), 0);
+        QTest::keyClick(review.PlayOnMode, Qt::Key_Right);
+        QCOMPARE(review.Move(), 1);
+        const int mode = review.PlayOnMode->currentIndex();
+        QTest::keyClick(review.PlayOnMode, mode == 0 ? Qt::Key_Down : Qt::Key_Up);
+        QVERIFY(review.PlayOnMode->currentIndex() != mode);
+        review.PlayOnButton->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(review.PlayOnButton, Qt::Key_End);
+        QCOMPARE(review.Move(), review.MoveCount());
     }
 
     void everyControlReachedByTab_data()
