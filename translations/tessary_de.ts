@@ -1012,6 +1012,10 @@
         <source>The invitation from %1 timed out.</source>
         <translation>Die Einladung von %1 ist abgelaufen.</translation>
     </message>
+    <message>
+        <source>%1 did not answer.</source>
+        <translation>%1 hat nicht geantwortet.</translation>
+    </message>
 </context>
 <context>
     <name>OnlineLobby</name>
@@ -2009,10 +2013,6 @@
         <translation>Von hier &amp;weiterspielen</translation>
     </message>
     <message>
-        <source>Practise This Position</source>
-        <translation>Diese Stellung üben</translation>
-    </message>
-    <message>
         <source>Review: %1 vs %2</source>
         <translation>Durchsicht: %1 gegen %2</translation>
     </message>
@@ -2083,6 +2083,10 @@
     <message>
         <source>Against the computer (%1)</source>
         <translation>Gegen den Computer (%1)</translation>
+    </message>
+    <message>
+        <source>P&amp;ractise This Position</source>
+        <translation>Diese Stellung ü&amp;ben</translation>
     </message>
 </context>
 <context>

@@ -1012,6 +1012,10 @@
         <source>The invitation from %1 timed out.</source>
         <translation>La invitación de %1 caducó.</translation>
     </message>
+    <message>
+        <source>%1 did not answer.</source>
+        <translation>%1 no ha respondido.</translation>
+    </message>
 </context>
 <context>
     <name>OnlineLobby</name>
@@ -2009,10 +2013,6 @@
         <translation>Seguir &amp;jugando desde aquí</translation>
     </message>
     <message>
-        <source>Practise This Position</source>
-        <translation>Practicar esta posición</translation>
-    </message>
-    <message>
         <source>Review: %1 vs %2</source>
         <translation>Revisión: %1 contra %2</translation>
     </message>
@@ -2083,6 +2083,10 @@
     <message>
         <source>Against the computer (%1)</source>
         <translation>Contra el ordenador (%1)</translation>
+    </message>
+    <message>
+        <source>P&amp;ractise This Position</source>
+        <translation>P&amp;racticar esta posición</translation>
     </message>
 </context>
 <context>

@@ -1012,6 +1012,10 @@
         <source>The invitation from %1 timed out.</source>
         <translation>L&apos;invitation de %1 a expiré.</translation>
     </message>
+    <message>
+        <source>%1 did not answer.</source>
+        <translation>%1 n&apos;a pas répondu.</translation>
+    </message>
 </context>
 <context>
     <name>OnlineLobby</name>
@@ -2009,10 +2013,6 @@
         <translation>&amp;Continuer à partir d&apos;ici</translation>
     </message>
     <message>
-        <source>Practise This Position</source>
-        <translation>S&apos;entraîner sur cette position</translation>
-    </message>
-    <message>
         <source>Review: %1 vs %2</source>
         <translation>Revue&#xa0;: %1 contre %2</translation>
     </message>
@@ -2083,6 +2083,10 @@
     <message>
         <source>Against the computer (%1)</source>
         <translation>Contre l&apos;ordinateur (%1)</translation>
+    </message>
+    <message>
+        <source>P&amp;ractise This Position</source>
+        <translation>S&apos;&amp;entraîner sur cette position</translation>
     </message>
 </context>
 <context>

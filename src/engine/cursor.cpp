@@ -56,6 +56,16 @@ std::optional<LineRef> LineTowards(int gridSize, Dot from, Direction direction)
     return std::nullopt;
 }
 
+std::optional<LineRef> PointedLine(int gridSize, Dot at, Direction heading)
+{
+    if (const std::optional<LineRef> ahead = LineTowards(gridSize, at, heading))
+        return ahead;
+    for (const Direction d : {Direction::Right, Direction::Down, Direction::Left, Direction::Up})
+        if (const std::optional<LineRef> line = LineTowards(gridSize, at, d))
+            return line;
+    return std::nullopt;
+}
+
 DotPoint LineMiddle(const GameState& state, const LineRef& line)
 {
     const float s = state.DotSpacing;

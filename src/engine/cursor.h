@@ -26,6 +26,11 @@ Dot StepCursor(int gridSize, Dot from, Direction direction);
 // board's edge.
 std::optional<LineRef> LineTowards(int gridSize, Dot from, Direction direction);
 
+// The line a cursor on `at` heading `heading` points at (what a screen
+// reader reads as the focused line): the one that way, else the first line
+// from the dot (at the board's edge); nothing on a board without lines.
+std::optional<LineRef> PointedLine(int gridSize, Dot at, Direction heading);
+
 // The dot kept inside a board of `gridSize` dots a side.
 Dot ClampToBoard(int gridSize, Dot dot);
 

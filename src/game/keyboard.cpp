@@ -30,33 +30,45 @@ std::optional<Direction> ArrowDirection(int key)
     }
 }
 
-void DrawLineFromCursor(App& app, Direction direction, int shift)
+void DrawLineFromCursor(App& app, const LineRef& line, int shift)
 {
-    GameState& s = app.State;
-    const std::optional<LineRef> line = LineTowards(s.GridSize, app.Overlay.Cursor, direction);
-    if (!line)
-        return;
     // The same path as a mouse press: illegal-move box, cues, scoring, the
     // computer's answer and, in a network game, the MOVE message.
-    const DotPoint middle = LineMiddle(s, *line);
+    GameState& s = app.State;
+    const DotPoint middle = LineMiddle(s, line);
     s.MoveFromPeer = False;
     PlayMoveAt(app, 0, shift, middle.X, middle.Y);
 }
 }  // namespace
 
-void PlayFieldKeyDown(App& app, int key, int shift)
+std::optional<CursorKeyOutcome> CursorKey(int gridSize, Dot cursor, int key, int shift)
 {
     const std::optional<Direction> direction = ArrowDirection(key);
-    if (!direction || !app.MainWindow->PlayField->InputEnabled())
+    if (!direction || (shift != 0 && shift != 1))
+        return std::nullopt;
+    CursorKeyOutcome outcome;
+    outcome.Cursor = ClampToBoard(gridSize, cursor);
+    outcome.Heading = *direction;
+    if (shift == 1)
+        outcome.Draw = LineTowards(gridSize, outcome.Cursor, *direction);
+    else
+        outcome.Cursor = StepCursor(gridSize, outcome.Cursor, *direction);
+    return outcome;
+}
+
+void PlayFieldKeyDown(App& app, int key, int shift)
+{
+    if (!app.MainWindow->PlayField->InputEnabled())
         return;
-    app.Overlay.Cursor = ClampToBoard(app.State.GridSize, app.Overlay.Cursor);
-    app.Overlay.Heading = *direction;
-    if (shift == 1) {
-        DrawLineFromCursor(app, *direction, shift);
-    } else if (shift == 0) {
-        app.Overlay.Cursor = StepCursor(app.State.GridSize, app.Overlay.Cursor, *direction);
+    const std::optional<CursorKeyOutcome> outcome = CursorKey(app.State.GridSize, app.Overlay.Cursor, key, shift);
+    if (!outcome)
+        return;
+    app.Overlay.Cursor = outcome->Cursor;
+    app.Overlay.Heading = outcome->Heading;
+    if (outcome->Draw)
+        DrawLineFromCursor(app, *outcome->Draw, shift);
+    else if (shift == 0)
         UpdateOverlay(app);
-    }
 }
 
 }  // namespace tessary

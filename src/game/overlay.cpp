@@ -61,13 +61,7 @@ void PointerLeftField(App& app)
 std::optional<LineRef> CursorLine(const App& app)
 {
     const int n = app.State.GridSize;
-    const Dot at = ClampToBoard(n, app.Overlay.Cursor);
-    if (const std::optional<LineRef> ahead = LineTowards(n, at, app.Overlay.Heading))
-        return ahead;
-    for (const Direction d : {Direction::Right, Direction::Down, Direction::Left, Direction::Up})
-        if (const std::optional<LineRef> line = LineTowards(n, at, d))
-            return line;
-    return std::nullopt;
+    return PointedLine(n, ClampToBoard(n, app.Overlay.Cursor), app.Overlay.Heading);
 }
 
 void PrepareOverlayForNewGame(App& app)

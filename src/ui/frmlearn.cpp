@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
@@ -19,47 +18,6 @@
 #include "ui/helpmenu.h"
 
 using namespace tessary;
-
-namespace tessary {
-
-void LearnBoard::Show(const ReviewPosition& position)
-{
-    shown_ = position;
-    SetPosition(position);
-}
-
-SpokenBoard LearnBoard::Spoken() const
-{
-    SpokenBoard board = ReviewBoard::Spoken();
-    board.Drawable = shown_.State.GridSize >= 2 && isEnabled();
-    return board;
-}
-
-bool LearnBoard::DrawSpokenLine(const LineRef& line)
-{
-    if (shown_.State.GridSize < 2 || !IsOnBoard(shown_.State, line))
-        return false;
-    emit LineClicked(line);
-    return true;
-}
-
-void LearnBoard::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton || shown_.State.GridSize < 2)
-        return;
-    // The inverse of the painting's centring and scaling.
-    const int side = std::min(width(), height());
-    if (side <= 0)
-        return;
-    const qreal scale = static_cast<qreal>(side) / LogicalSide();
-    const QPointF p = event->position();
-    const float x = static_cast<float>((p.x() - (width() - side) / 2.0) / scale);
-    const float y = static_cast<float>((p.y() - (height() - side) / 2.0) / scale);
-    if (const std::optional<PressResolution> press = ResolvePress(shown_.State, x, y))
-        emit LineClicked(press->Line);
-}
-
-}  // namespace tessary
 
 namespace {
 constexpr int ShowMeStepMs = 700;

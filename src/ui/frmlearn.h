@@ -15,7 +15,7 @@
 #include "ai/judge.h"
 #include "ai/puzzles.h"
 #include "game/learning.h"
-#include "ui/reviewboard.h"
+#include "ui/learnboard.h"
 
 class QComboBox;
 class QLabel;
@@ -25,26 +25,6 @@ class QTextBrowser;
 
 namespace tessary {
 struct App;
-
-// The review board, clickable: a press on a line reports it.
-class LearnBoard : public ReviewBoard {
-    Q_OBJECT
-public:
-    using ReviewBoard::ReviewBoard;
-    void Show(const ReviewPosition& position);
-    // The learner's lines may be drawn through assistive technology too;
-    // the window judges them as it judges a click.
-    SpokenBoard Spoken() const override;
-    bool DrawSpokenLine(const LineRef& line) override;
-signals:
-    void LineClicked(tessary::LineRef line);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-
-private:
-    ReviewPosition shown_;
-};
 }  // namespace tessary
 
 class frmLearn : public QWidget {

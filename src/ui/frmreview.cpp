@@ -160,14 +160,11 @@ void frmReview::BuildControls()
     PlayOnMode->setAccessibleName(tr("Play on"));
     PlayOnMode->addItem(tr("Two players sharing the mouse"));
     PlayOnMode->addItem(tr("Against the computer"));
-    PlayOnMode->setFocusPolicy(Qt::ClickFocus);
     PlayOnButton = new QPushButton(tr("&Play On From Here"), this);
     PlayOnButton->setObjectName(QStringLiteral("PlayOnButton"));
-    PlayOnButton->setFocusPolicy(Qt::NoFocus);
     connect(PlayOnButton, &QPushButton::clicked, this, &frmReview::PlayOnFromHere);
-    PractiseButton = new QPushButton(tr("Practise This Position"), this);
+    PractiseButton = new QPushButton(tr("P&ractise This Position"), this);
     PractiseButton->setObjectName(QStringLiteral("PractiseButton"));
-    PractiseButton->setFocusPolicy(Qt::NoFocus);
     PractiseButton->setEnabled(false);
     connect(PractiseButton, &QPushButton::clicked, this, &frmReview::PractiseThisPosition);
     auto* playOn = new QHBoxLayout;

@@ -205,10 +205,15 @@ void PlayField::PaintOverlay(QPainter& p) const
         p.setPen(QPen(PreviewColour, penWidth_, Qt::SolidLine, Qt::FlatCap));
         p.drawLine(BetweenDots(*overlay_.Preview));
     }
-    if (overlay_.Ring) {
-        p.setPen(QPen(PreviewColour, 2));
-        p.drawEllipse(*overlay_.Ring, RingRadius, RingRadius);
-    }
+    if (overlay_.Ring)
+        PaintRing(p, *overlay_.Ring);
+}
+
+void PlayField::PaintRing(QPainter& p, const QPointF& centre)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(PreviewColour, 2));
+    p.drawEllipse(centre, RingRadius, RingRadius);
 }
 
 void PlayField::mousePressEvent(QMouseEvent* event)

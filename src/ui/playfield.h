@@ -15,6 +15,8 @@
 #include "ui/boardaccess.h"
 #include "ui/boardlook.h"
 
+class QPainter;
+
 namespace tessary {
 
 // Pointer codes of the play field.
@@ -74,6 +76,9 @@ public:
     static inline const QColor PreviewColour{200, 200, 200};
     static inline const QColor HintColour{255, 140, 0};
     static constexpr qreal RingRadius = 7;
+    // The keyboard cursor's ring around the dot at `centre`; the lessons'
+    // board draws it too.
+    static void PaintRing(QPainter& painter, const QPointF& centre);
 
 signals:
     void MouseDown(int button, int shift, float x, float y);

@@ -187,6 +187,7 @@ void ReviewBoard::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing, scale != 1.0);
     PaintBoard(p);
     PaintValues(p);
+    PaintOverlay(p);
 }
 
 }  // namespace tessary

@@ -50,6 +50,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Marks over the board in the position's own pixels (after the values);
+    // none here.
+    virtual void PaintOverlay(QPainter& /*painter*/) const {}
+    const ReviewPosition& Position() const { return position_; }
 
 private:
     void PaintBoard(QPainter& p) const;
