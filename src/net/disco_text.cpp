@@ -1,5 +1,6 @@
 #include "net/disco_text.h"
 
+#include "text/codepage_text.h"
 #include "text/translatable.h"
 
 #include <algorithm>
@@ -13,7 +14,9 @@ XmlNode DiscoQuery(std::string_view xmlns)
 
 bool IsPlausibleDomain(std::string_view domain)
 {
-    if (domain.empty() || domain.size() > 1023)
+    // Bytes past ASCII are an internationalised name's, so they must be
+    // well-formed UTF-8, as every address read from the server is.
+    if (domain.empty() || domain.size() > 1023 || !IsValidUtf8(domain))
         return false;
     std::size_t label = 0;
     for (const char ch : domain) {

@@ -112,6 +112,29 @@ private slots:
             first << QStringLiteral("s%1.test").arg(i);
         QTest::newRow("at most the limit") << Items(many) << first;
     }
+    // A service's name from the server: a host name, an internationalised
+    // one only in well-formed UTF-8 (the lobby's address is built from it).
+    void plausibleDomains_data()
+    {
+        QTest::addColumn<QByteArray>("domain");
+        QTest::addColumn<bool>("plausible");
+        QTest::newRow("plain") << QByteArray("rooms.lobby.test") << true;
+        QTest::newRow("internationalised") << QByteArray("r\xc3\xa4ume.test") << true;
+        QTest::newRow("a stray byte") << QByteArray("r\xe4ume.test") << false;
+        QTest::newRow("a cut sequence") << QByteArray("rooms.\xc3") << false;
+        QTest::newRow("empty label") << QByteArray("rooms..test") << false;
+        QTest::newRow("a space") << QByteArray("rooms test") << false;
+    }
+    void plausibleDomains()
+    {
+        QFETCH(QByteArray, domain);
+        QFETCH(bool, plausible);
+        const std::string_view text(domain.constData(), std::size_t(domain.size()));
+        QCOMPARE(IsPlausibleDomain(text), plausible);
+        if (plausible)
+            QCOMPARE(ReadLobbyAddress(LobbyRoomAt(text)).Room, LobbyRoomAt(text));
+    }
+
     void discoItems()
     {
         QFETCH(QString, answer);
