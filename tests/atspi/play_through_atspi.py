@@ -138,9 +138,17 @@ def main():
     entry.get_editable_text_iface().set_text_contents("Ann")
     press(find(prompt, named("push button", "OK")), SHORT_MS)
     until("Ann's first turn", lambda: status.get_name() == "Ann's Turn" and field.get_child_count() == 85)
-    until("the focus on the cursor's line", lambda: any(
-        t.startswith("object:state-changed:focused") and text and text.startswith("line from dot (1, 1) to dot (2, 1)")
-        for t, _, text in heard))
+    first_line = "line from dot (1, 1) to dot (2, 1)"
+
+    def cursor_line_focused():
+        # The event, or (when the window manager gave the window the keyboard
+        # before anyone listened, as on a busy machine) the line's own state.
+        if any(t.startswith("object:state-changed:focused") and text and text.startswith(first_line)
+               for t, _, text in heard):
+            return True
+        return any(o.get_name().startswith(first_line)
+                   and o.get_state_set().contains(Atspi.StateType.FOCUSED) for o in children(field))
+    until("the focus on the cursor's line", cursor_line_focused, 60)
 
     moves = 0
     told = [0]

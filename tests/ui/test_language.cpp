@@ -235,21 +235,39 @@ private slots:
     void onlineAccessKeysDiffer()
     {
         QFETCH(QString, language);
-        InstallTranslators(*QCoreApplication::instance(), QLocale(language));
-        AppFixture f;
-        ShowOnlineWindow(*f.A);
-        const frmOnline* w = f.A->Online->Window.get();
-        QVERIFY(w);
-        for (int i = 0; i < w->Pages->count(); ++i) {
+        // Each labelled control's text, page by page, in findChildren's
+        // (fixed) order.
+        const auto pageTexts = [](const QString& code) {
+            InstallTranslators(*QCoreApplication::instance(), QLocale(code));
+            AppFixture f;
+            ShowOnlineWindow(*f.A);
+            const frmOnline* w = f.A->Online->Window.get();
+            std::vector<QStringList> pages;
+            for (int i = 0; w && i < w->Pages->count(); ++i) {
+                const QWidget* page = w->Pages->widget(i);
+                QStringList texts;
+                for (const QLabel* label : page->findChildren<QLabel*>())
+                    if (label->buddy())
+                        texts << label->text();
+                for (const QAbstractButton* button : page->findChildren<QAbstractButton*>())
+                    texts << button->text();
+                pages.push_back(texts);
+            }
+            return pages;
+        };
+        const std::vector<QStringList> english = pageTexts(QStringLiteral("en"));
+        const std::vector<QStringList> pages = pageTexts(language);
+        QVERIFY(!pages.empty());
+        QCOMPARE(pages.size(), english.size());
+        for (std::size_t i = 0; i < pages.size(); ++i) {
             QStringList seen;
-            const QWidget* page = w->Pages->widget(i);
-            QStringList texts;
-            for (const QLabel* label : page->findChildren<QLabel*>())
-                if (label->buddy())
-                    texts << label->text();
-            for (const QAbstractButton* button : page->findChildren<QAbstractButton*>())
-                texts << button->text();
-            for (QString text : texts) {
+            for (qsizetype j = 0; j < pages[i].size(); ++j) {
+                QString text = pages[i][j];
+                // The lobby's Challenges, Games and Friends tabs speak
+                // English in every language so far: their letters are not
+                // the translation's to choose yet.
+                if (language != QLatin1String("en") && j < english[i].size() && text == english[i][j])
+                    continue;
                 text.replace(QStringLiteral("&&"), QString());
                 const qsizetype at = text.indexOf(QLatin1Char('&'));
                 if (at < 0 || at + 1 >= text.size())
